@@ -1,0 +1,70 @@
+#include "core/image/pixel_buffer.h"
+
+#include <cstring>
+#include <new>
+#include <string>
+#include <utility>
+
+#include "core/error.h"
+
+namespace lumetta {
+namespace {
+
+constexpr std::align_val_t kAlignment{64};
+
+std::uint8_t* Allocate(std::size_t bytes) {
+  if (bytes == 0) return nullptr;
+  void* p = ::operator new(bytes, kAlignment, std::nothrow);
+  if (!p) {
+    throw Error("Not enough memory: " + std::to_string(bytes / (1024 * 1024)) +
+                " MB could not be allocated for the picture.");
+  }
+  return static_cast<std::uint8_t*>(p);
+}
+
+void Release(std::uint8_t* p) {
+  if (p) ::operator delete(p, kAlignment);
+}
+
+}  // namespace
+
+void CheckPictureSize(std::int64_t w, std::int64_t h, const char* what) {
+  if (w < 0 || h < 0 || w > kMaxPictureSide || h > kMaxPictureSide || w * h > kMaxPicturePixels) {
+    throw Error("The " + std::string(what) + " size " + std::to_string(w) + " x " +
+                std::to_string(h) + " is not supported (each side must be 0 to " +
+                std::to_string(kMaxPictureSide) + " pixels).");
+  }
+}
+
+PixelBuffer::PixelBuffer(std::size_t bytes) : data_(Allocate(bytes)), size_(bytes) {}
+
+PixelBuffer::PixelBuffer(const PixelBuffer& other)
+    : data_(Allocate(other.size_)), size_(other.size_) {
+  if (size_) std::memcpy(data_, other.data_, size_);
+}
+
+PixelBuffer::PixelBuffer(PixelBuffer&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+
+PixelBuffer& PixelBuffer::operator=(const PixelBuffer& other) {
+  if (this == &other) return *this;
+  if (size_ != other.size_) {
+    PixelBuffer copy(other);
+    return *this = std::move(copy);
+  }
+  if (size_) std::memcpy(data_, other.data_, size_);
+  return *this;
+}
+
+PixelBuffer& PixelBuffer::operator=(PixelBuffer&& other) noexcept {
+  if (this != &other) {
+    Release(data_);
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+  }
+  return *this;
+}
+
+PixelBuffer::~PixelBuffer() { Release(data_); }
+
+}  // namespace lumetta
