@@ -1,0 +1,133 @@
+#include "core/forms/controls.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace lumetta {
+namespace {
+
+bool ParseOnOff(const std::string& text) {
+  if (text == "on" || text == "1" || text == "true") return true;
+  if (text == "off" || text == "0" || text == "false") return false;
+  throw BadValue("\"" + text + "\" is not on or off.");
+}
+
+std::string StripAmpersands(const std::string& caption) {
+  std::string out;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size() && caption[i + 1] != '&') continue;
+    if (caption[i] == '&') ++i;
+    out += caption[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+void Control::SetValueText(const std::string&) {
+  throw BadValue("This control holds no value to set.");
+}
+
+std::string MenuItem::ValueText() const {
+  std::string s = enabled ? "enabled" : "disabled";
+  if (!visible) s += ",hidden";
+  if (checked) s += ",checked";
+  return s;
+}
+
+MenuItem& MenuItem::Add(MenuItem& child) {
+  child.parent_ = this;
+  items_.push_back(&child);
+  return child;
+}
+
+// The main menu's root has no caption, so its entries' paths start at "File";
+// a popup menu's root carries the popup's name ("LayerPopup>...").
+std::string MenuItem::Path() const {
+  const std::string own = StripAmpersands(caption);
+  if (!parent_) return own;
+  const std::string above = parent_->Path();
+  return above.empty() ? own : above + ">" + own;
+}
+
+void CheckBox::SetValueText(const std::string& text) { checked = ParseOnOff(text); }
+void RadioButton::SetValueText(const std::string& text) { checked = ParseOnOff(text); }
+
+int ParseInteger(const std::string& text) {
+  int v = 0;
+  const char* end = text.data() + text.size();
+  const char* begin = text.data() + (text.size() > 1 && text[0] == '+' ? 1 : 0);
+  const auto r = std::from_chars(begin, end, v);
+  if (text.empty() || r.ec != std::errc() || r.ptr != end)
+    throw BadValue("\"" + text + "\" is not a whole number.");
+  return v;
+}
+
+void Gauge::SetValueText(const std::string& text) { SetPosition(ParseInteger(text)); }
+
+std::string NumberBox::ValueText() const {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+  return buf;
+}
+
+void NumberBox::SetValueText(const std::string& text) {
+  double v = 0;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size())
+    throw BadValue("\"" + text + "\" is not a number.");
+  value = v < min ? min : (v > max ? max : v);
+}
+
+DropDown::DropDown(std::vector<std::string> items, int index, bool editable)
+    : Control(ControlKind::kDropDown), items(std::move(items)), index(-1), editable(editable) {
+  SetIndex(index);
+}
+
+std::string DropDown::ValueText() const { return text; }
+
+void DropDown::SetIndex(int i) {
+  index = (i >= 0 && i < static_cast<int>(items.size())) ? i : -1;
+  if (index >= 0) text = items[static_cast<std::size_t>(index)];
+}
+
+void DropDown::SetValueText(const std::string& value) {
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i] == value) return SetIndex(static_cast<int>(i));
+  if (editable) {
+    index = -1;
+    text = value;
+    return;
+  }
+  const int i = ParseInteger(value);
+  if (i < 0 || i >= static_cast<int>(items.size()))
+    throw BadValue("\"" + value + "\" is no item of the list.");
+  SetIndex(i);
+}
+
+WinColor ParseHtmlColor(const std::string& text) {
+  unsigned rgb = 0;
+  const auto r = std::from_chars(text.data() + 1, text.data() + text.size(), rgb, 16);
+  if (text.size() != 7 || text[0] != '#' || r.ec != std::errc() || r.ptr != text.data() + 7)
+    throw BadValue("\"" + text + "\" is not a color of the form #RRGGBB.");
+  return ToWinColor(0xFF000000u | rgb);
+}
+
+std::string FormatHtmlColor(WinColor color) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "#%06X", FromWinColor(color) & 0xFFFFFFu);
+  return buf;
+}
+
+std::string ColorPanel::ValueText() const { return FormatHtmlColor(color); }
+void ColorPanel::SetValueText(const std::string& text) { color = ParseHtmlColor(text); }
+
+void ItemList::SetValueText(const std::string& text) {
+  const int i = ParseInteger(text);
+  if (i < -1 || i >= static_cast<int>(items.size()))
+    throw BadValue("There is no item " + text + " (the list holds " + std::to_string(items.size()) +
+                   ").");
+  selected = i;
+}
+
+}  // namespace lumetta

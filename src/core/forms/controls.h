@@ -1,0 +1,194 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/error.h"
+#include "core/image/color32.h"
+
+namespace lumetta {
+
+// The value types of a form's controls. A form declares each control once as
+// a member, with the caption, range and default its window gives, and
+// registers it by name (see Form); the Qt view, the CLI and the tests all
+// reach it through that registry.
+// A value the user set that the control cannot hold ("abc" for a slider).
+class BadValue : public Error {
+ public:
+  using Error::Error;
+};
+
+enum class ControlKind {
+  kButton,
+  kMenuItem,
+  kCheckBox,
+  kRadioButton,
+  kGauge,
+  kNumberBox,
+  kEdit,
+  kDropDown,
+  kColorPanel,
+  kItemList,
+  kLabel,
+  kPanel,
+};
+
+class Control {
+ public:
+  explicit Control(ControlKind kind, std::string caption = {})
+      : caption(std::move(caption)), kind_(kind) {}
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  ControlKind Kind() const { return kind_; }
+
+  // The value as the CLI prints it.
+  virtual std::string ValueText() const { return caption; }
+  // What the user sets: throws lumetta::Error when the text is no value of
+  // this control (the CLI reports it as a bad argument).
+  virtual void SetValueText(const std::string& text);
+
+  std::string caption;
+  std::string hint;
+  bool enabled = true;
+  bool visible = true;
+
+ private:
+  ControlKind kind_;
+};
+
+class Button : public Control {
+ public:
+  explicit Button(std::string caption = {}) : Control(ControlKind::kButton, std::move(caption)) {}
+};
+
+class Label : public Control {
+ public:
+  explicit Label(std::string caption = {}) : Control(ControlKind::kLabel, std::move(caption)) {}
+  void SetValueText(const std::string& text) override { caption = text; }
+};
+
+// A container whose only state is whether it shows (panels, tab sheets).
+class Panel : public Control {
+ public:
+  explicit Panel(std::string caption = {}) : Control(ControlKind::kPanel, std::move(caption)) {}
+  std::string ValueText() const override { return visible ? "shown" : "hidden"; }
+};
+
+class MenuItem : public Control {
+ public:
+  explicit MenuItem(std::string caption = {}, std::string shortcut = {})
+      : Control(ControlKind::kMenuItem, std::move(caption)), shortcut(std::move(shortcut)) {}
+  std::string ValueText() const override;
+
+  // Appends `child` as the last entry of this menu.
+  MenuItem& Add(MenuItem& child);
+  const std::vector<MenuItem*>& Items() const { return items_; }
+  MenuItem* Parent() const { return parent_; }
+  // The captions from the top of the menu, without '&', joined by ">".
+  std::string Path() const;
+
+  std::string shortcut;  // as "Ctrl+Z", "Del", "F10"
+  bool checked = false;
+
+ private:
+  MenuItem* parent_ = nullptr;
+  std::vector<MenuItem*> items_;
+};
+
+class CheckBox : public Control {
+ public:
+  explicit CheckBox(std::string caption = {}, bool checked = false)
+      : Control(ControlKind::kCheckBox, std::move(caption)), checked(checked) {}
+  std::string ValueText() const override { return checked ? "on" : "off"; }
+  void SetValueText(const std::string& text) override;
+  bool checked;
+};
+
+// A radio button belongs to the group of its form given at registration;
+// checking one unchecks the others of its group (Form does that).
+class RadioButton : public Control {
+ public:
+  explicit RadioButton(std::string caption = {}, std::string group = {}, bool checked = false)
+      : Control(ControlKind::kRadioButton, std::move(caption)),
+        group(std::move(group)),
+        checked(checked) {}
+  std::string ValueText() const override { return checked ? "on" : "off"; }
+  void SetValueText(const std::string& text) override;
+  std::string group;
+  bool checked;
+};
+
+// A slider or spin button: an integer position kept within min..max.
+class Gauge : public Control {
+ public:
+  Gauge(int min, int max, int position)
+      : Control(ControlKind::kGauge), min(min), max(max), position(position) {}
+  std::string ValueText() const override { return std::to_string(position); }
+  void SetValueText(const std::string& text) override;
+  void SetPosition(int p) { position = p < min ? min : (p > max ? max : p); }
+  int min, max, position;
+};
+
+// A number edit with optional spin buttons; `decimals` 0 makes it an integer box.
+class NumberBox : public Control {
+ public:
+  NumberBox(double min, double max, double value, int decimals = 0)
+      : Control(ControlKind::kNumberBox), min(min), max(max), value(value), decimals(decimals) {}
+  std::string ValueText() const override;
+  void SetValueText(const std::string& text) override;
+  double min, max, value;
+  int decimals;
+};
+
+class Edit : public Control {
+ public:
+  explicit Edit(std::string text = {}) : Control(ControlKind::kEdit), text(std::move(text)) {}
+  std::string ValueText() const override { return text; }
+  void SetValueText(const std::string& value) override { text = value; }
+  std::string text;
+};
+
+// A drop-down list; an editable one also holds free text.
+class DropDown : public Control {
+ public:
+  explicit DropDown(std::vector<std::string> items = {}, int index = -1, bool editable = false);
+  std::string ValueText() const override;
+  // An item's exact text or its index selects it; an editable box takes any text.
+  void SetValueText(const std::string& value) override;
+  void SetIndex(int i);
+  std::vector<std::string> items;
+  int index;
+  bool editable;
+  std::string text;
+};
+
+// A colored panel holding a window-system color (0x00BBGGRR).
+class ColorPanel : public Control {
+ public:
+  explicit ColorPanel(WinColor color = 0) : Control(ControlKind::kColorPanel), color(color) {}
+  std::string ValueText() const override;  // "#RRGGBB"
+  void SetValueText(const std::string& text) override;
+  WinColor color;
+};
+
+// A list of items with one selection: thumbnail grids and list boxes. Items
+// are file names for thumbnail grids (the view loads the pictures).
+class ItemList : public Control {
+ public:
+  ItemList() : Control(ControlKind::kItemList) {}
+  std::string ValueText() const override { return std::to_string(selected); }
+  void SetValueText(const std::string& text) override;
+  std::vector<std::string> items;
+  int selected = -1;
+};
+
+// "#RRGGBB" <-> window-system color; throws lumetta::Error for bad text.
+WinColor ParseHtmlColor(const std::string& text);
+std::string FormatHtmlColor(WinColor color);
+
+// Whole decimal integer, optional sign; throws lumetta::Error otherwise.
+int ParseInteger(const std::string& text);
+
+}  // namespace lumetta

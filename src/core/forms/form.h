@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/forms/controls.h"
+#include "core/forms/services.h"
+
+namespace lumetta {
+
+using Handler = std::function<void()>;
+
+// A window's model: its controls as state and its event handlers as methods.
+// Each control is registered once with its name and handlers, so that the Qt
+// view, the CLI and the tests reach the same control by the same name.
+class Form {
+ public:
+  struct Entry {
+    std::string name;
+    Control* control;
+    Handler on_change;         // change or click
+    std::string handler_name;  // "PrevClick"; lets a button be named by its handler
+    Handler on_double_click;
+  };
+
+  Form(std::string name, Services& services) : name_(std::move(name)), services_(services) {}
+  virtual ~Form() = default;
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const std::string& Name() const { return name_; }
+  Services& services() const { return services_; }
+  const std::vector<Entry>& Entries() const { return entries_; }
+
+  // Finds a control by its name, by its handler's name when exactly one entry
+  // has it, by a menu path of captions ("File>Open"), or by a button's caption.
+  const Entry* Find(std::string_view name) const;
+
+  // What the user does, as the view and the CLI report it.
+  void UserSet(const Entry& entry, const std::string& value);
+  void UserClick(const Entry& entry);
+  void UserSelect(const Entry& entry, int index);
+  void UserDoubleClick(const Entry& entry, int index);
+
+  // Closes the form by `result` (its OK, its Cancel, the title-bar button):
+  // runs CloseQuery and, when it agrees, hides the form and tells the
+  // platform so that a modal loop showing it returns.
+  void Close(ModalResult result);
+  ModalResult modal_result() const { return modal_result_; }
+
+  // Called by Services when the form is shown (modal or not).
+  void Shown();
+  bool IsShowing() const { return showing_; }
+
+  std::string caption;
+  // Listeners the platform installs to learn that a form closed.
+  std::vector<std::function<void(Form&)>> close_listeners;
+
+ protected:
+  // Registration, from the derived form's constructor.
+  void Register(std::string name, Control& control, Handler on_change = {},
+                std::string handler_name = {});
+  void OnDoubleClick(const std::string& name, Handler handler);
+
+  // Hooks the derived form may fill.
+  virtual void FormShow() {}
+  virtual bool FormCloseQuery(ModalResult) { return true; }
+  virtual void FormClose(ModalResult) {}
+
+ private:
+  void RunMenuStateHandlers(const MenuItem& item) const;
+  const Entry* FindByControl(const Control* control) const;
+
+  std::string name_;
+  Services& services_;
+  std::vector<Entry> entries_;
+  ModalResult modal_result_ = ModalResult::kNone;
+  bool showing_ = false;
+};
+
+}  // namespace lumetta
