@@ -1,0 +1,152 @@
+#include <algorithm>
+#include <cctype>
+
+#include "cli/script_runner.h"
+#include "cli/state_json.h"
+
+namespace lumetta::cli {
+namespace {
+
+std::string Join(const Words& words, std::size_t from = 0) {
+  std::string s;
+  for (std::size_t i = from; i < words.size(); ++i) s += (i > from ? " " : "") + words[i];
+  return s;
+}
+
+int IntArg(const std::string& text) {
+  try {
+    return ParseInteger(text);
+  } catch (const BadValue& e) {
+    throw ScriptError(e.what());
+  }
+}
+
+void Answer(ScriptRunner& r, const Words& args) {
+  ScriptRunner::ExpectArgs(args, 2, 3, "answer ask|open|save|color|printer VALUE");
+  ScriptedServices& s = r.services();
+  const std::string& kind = args[0];
+  const std::string& value = args[1];
+  const bool cancel = value == "cancel";
+  if (kind == "ask") {
+    if (value == "yes") return s.QueueAsk(lumetta::Answer::kYes);
+    if (value == "no") return s.QueueAsk(lumetta::Answer::kNo);
+    if (cancel) return s.QueueAsk(lumetta::Answer::kCancel);
+    throw ScriptError("answer ask takes yes, no or cancel");
+  }
+  if (kind == "open") return s.QueueOpen(cancel ? std::nullopt : std::optional(value));
+  if (kind == "save") {
+    std::optional<int> index;
+    if (args.size() == 3) index = IntArg(args[2]);
+    return s.QueueSave(cancel ? std::nullopt : std::optional(value), index);
+  }
+  if (kind == "color") {
+    if (cancel) return s.QueueColor(std::nullopt);
+    try {
+      return s.QueueColor(ParseHtmlColor(value));
+    } catch (const BadValue& e) {
+      throw ScriptError(e.what());
+    }
+  }
+  if (kind == "printer") {
+    if (value != "ok" && !cancel) throw ScriptError("answer printer takes ok or cancel");
+    return s.QueuePrinter(!cancel);
+  }
+  throw ScriptError("unknown kind of answer \"" + kind + "\"");
+}
+
+void Set(ScriptRunner& r, const Words& args) {
+  ScriptRunner::ExpectArgs(args, 2, 2, "set NAME VALUE");
+  const auto found = r.Resolve(args[0]);
+  found.form->UserSet(*found.entry, args[1]);
+}
+
+void Get(ScriptRunner& r, const Words& args) {
+  ScriptRunner::ExpectArgs(args, 1, 1, "get NAME");
+  r.out() << r.Resolve(args[0]).entry->control->ValueText() << "\n";
+}
+
+void Click(ScriptRunner& r, const Words& args) {
+  ScriptRunner::ExpectArgs(args, 1, 1, "click NAME");
+  const auto found = r.Resolve(args[0]);
+  found.form->UserClick(*found.entry);
+}
+
+// Typing passes through every prefix of the text, the handler running each time.
+void Type(ScriptRunner& r, const Words& args) {
+  ScriptRunner::ExpectArgs(args, 2, 2, "type NAME TEXT");
+  const auto found = r.Resolve(args[0]);
+  const ControlKind kind = found.entry->control->Kind();
+  if (kind != ControlKind::kEdit && kind != ControlKind::kDropDown &&
+      kind != ControlKind::kNumberBox)
+    throw ScriptError("\"" + args[0] + "\" does not take typed text");
+  for (std::size_t n = 1; n <= args[1].size(); ++n)
+    found.form->UserSet(*found.entry, args[1].substr(0, n));
+}
+
+void Select(ScriptRunner& r, const Words& args) {
+  ScriptRunner::ExpectArgs(args, 2, 2, "select NAME INDEX");
+  const auto found = r.Resolve(args[0]);
+  found.form->UserSelect(*found.entry, IntArg(args[1]));
+}
+
+void DoubleClick(ScriptRunner& r, const Words& args) {
+  ScriptRunner::ExpectArgs(args, 2, 2, "dblclick NAME INDEX");
+  const auto found = r.Resolve(args[0]);
+  found.form->UserDoubleClick(*found.entry, IntArg(args[1]));
+}
+
+void Close(ScriptRunner& r, const Words& args) {
+  ScriptRunner::ExpectArgs(args, 2, 2, "close FORM ok|cancel|x");
+  Form* form = r.app().forms().FindForm(args[0]);
+  if (!form) throw ScriptError("no form is named \"" + args[0] + "\"");
+  const std::string& how = args[1];
+  if (how != "ok" && how != "cancel" && how != "x")
+    throw ScriptError("close takes ok, cancel or x");
+  form->Close(how == "ok"       ? ModalResult::kOk
+              : how == "cancel" ? ModalResult::kCancel
+                                : ModalResult::kClose);
+}
+
+bool SameKeys(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+// A shortcut acts through its menu entry, hidden or not; keys no entry has
+// go to the main form (the view's Delete and Escape).
+void Key(ScriptRunner& r, const Words& args) {
+  ScriptRunner::ExpectArgs(args, 1, 1, "key KEYS");
+  Form& main = *r.app().forms().main();
+  for (const Form::Entry& e : main.Entries())
+    if (e.control->Kind() == ControlKind::kMenuItem &&
+        SameKeys(static_cast<MenuItem*>(e.control)->shortcut, args[0]))
+      return main.UserClick(e);
+  r.app().main_form().KeyDown(args[0]);
+}
+
+}  // namespace
+
+void AddBasicCommands(ScriptRunner& runner) {
+  runner.Add("echo", [](ScriptRunner& r, const Words& args) { r.out() << Join(args) << "\n"; });
+  runner.Add("answer", Answer);
+  runner.Add("set", Set);
+  runner.Add("get", Get);
+  runner.Add("click", Click);
+  runner.Add("type", Type);
+  runner.Add("select", Select);
+  runner.Add("dblclick", DoubleClick);
+  runner.Add("close", Close);
+  runner.Add("key", Key);
+  runner.Add("wait", [](ScriptRunner& r, const Words& args) {
+    ScriptRunner::ExpectArgs(args, 0, 0, "wait");
+    r.services().FireTimers();
+  });
+  runner.Add("state", [](ScriptRunner& r, const Words& args) {
+    ScriptRunner::ExpectArgs(args, 0, 0, "state");
+    r.out() << StateJson(r.app()) << "\n";
+  });
+}
+
+}  // namespace lumetta::cli

@@ -1,0 +1,77 @@
+// lumetta-cli [--data DIR] [SCRIPT | -] [-- ARG...]
+// Runs the editor without a window: the forms' models, the real file readers
+// and writers, and services answered by the script.
+#include <QGuiApplication>
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+#include "cli/script_runner.h"
+#include "core/shell/data_folder.h"
+
+namespace {
+
+struct Arguments {
+  std::optional<std::string> data;
+  std::string script = "-";
+  std::vector<std::string> program_args;
+};
+
+std::optional<Arguments> ParseArguments(int argc, char** argv) {
+  Arguments a;
+  bool have_script = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--") {
+      a.program_args.assign(argv + i + 1, argv + argc);
+      break;
+    }
+    if (arg == "--data" && i + 1 < argc) {
+      a.data = argv[++i];
+    } else if (!have_script && (arg == "-" || arg.rfind("--", 0) != 0)) {
+      a.script = arg;
+      have_script = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return a;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<Arguments> args = ParseArguments(argc, argv);
+  if (!args) {
+    std::cout << "usage: lumetta-cli [--data DIR] [SCRIPT | -] [-- ARG...]\n";
+    return 2;
+  }
+  std::ifstream file;
+  if (args->script != "-") {
+    file.open(args->script);
+    if (!file) {
+      std::cout << "cannot read the script \"" << args->script << "\"\n";
+      return 2;
+    }
+  }
+  std::istream& script = args->script == "-" ? std::cin : file;
+
+  // Text, metafiles and printing go through Qt's painters; the offscreen
+  // platform needs no display.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qt_argc = 1;  // the program's own arguments are not for Qt
+  QGuiApplication qt(qt_argc, argv);
+
+  lumetta::ScriptedServices services(std::cout);
+  lumetta::Application app(services, lumetta::ResolveDataFolder(args->data));
+  lumetta::cli::ScriptRunner runner(script, std::cout, app, services);
+  lumetta::cli::AddBasicCommands(runner);
+  lumetta::cli::AddFileCommands(runner);
+  try {
+    app.Start(args->program_args);
+  } catch (const std::exception& e) {
+    services.ShowError(e.what());
+  }
+  services.FireTimers();
+  return runner.Run();
+}

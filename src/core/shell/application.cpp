@@ -1,0 +1,16 @@
+#include "core/shell/application.h"
+
+namespace lumetta {
+
+Application::Application(Services& services, std::string data_folder)
+    : services_(services), main_form_(services, std::move(data_folder)) {
+  forms_.Add(main_form_);
+  forms_.SetMain(main_form_);
+}
+
+void Application::Start(const std::vector<std::string>& command_line) {
+  main_form_.command_line = command_line;
+  main_form_.Shown();
+}
+
+}  // namespace lumetta

@@ -1,0 +1,154 @@
+#include "ui/qt_services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+
+#include "core/error.h"
+#include "core/forms/form.h"
+#include "platform/qimage_bridge.h"
+
+namespace lumetta {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QStringList FilterParts(const std::string& filter) {
+  const QStringList raw = Q(filter).split('|');
+  QStringList parts;
+  for (int i = 0; i + 1 < raw.size(); i += 2) {
+    QString patterns = raw[i + 1];
+    patterns.replace(';', ' ');
+    parts << raw[i] + " (" + patterns + ")";
+  }
+  return parts;
+}
+
+}  // namespace
+
+QString QtFileFilter(const std::string& filter) { return FilterParts(filter).join(";;"); }
+
+void QtServices::AddView(const std::string& form_name, ViewFactory factory) {
+  factories_[form_name] = std::move(factory);
+}
+
+Answer QtServices::AskYesNoCancel(const std::string& text) {
+  const auto button = QMessageBox::question(
+      main_window_, QApplication::applicationName(), Q(text),
+      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+  return button == QMessageBox::Yes  ? Answer::kYes
+         : button == QMessageBox::No ? Answer::kNo
+                                     : Answer::kCancel;
+}
+
+void QtServices::ShowMessage(const std::string& text) {
+  QMessageBox::information(main_window_, QApplication::applicationName(), Q(text));
+}
+
+void QtServices::ShowError(const std::string& text) {
+  QMessageBox::critical(main_window_, QApplication::applicationName(), Q(text));
+}
+
+std::optional<FileChoice> QtServices::ChooseOpenFile(const FileDialogRequest& request) {
+  const QStringList filters = FilterParts(request.filter);
+  QString selected = filters.value(request.filter_index - 1);
+  const QString path = QFileDialog::getOpenFileName(
+      main_window_, Q(request.title), Q(request.initial_dir), filters.join(";;"), &selected);
+  if (path.isEmpty()) return std::nullopt;
+  return FileChoice{path.toStdString(), static_cast<int>(filters.indexOf(selected)) + 1};
+}
+
+std::optional<FileChoice> QtServices::ChooseSaveFile(const FileDialogRequest& request) {
+  const QStringList filters = FilterParts(request.filter);
+  QString selected = filters.value(request.filter_index - 1);
+  QString start = Q(request.initial_dir);
+  if (!request.file_name.empty()) start = Q(request.file_name);
+  const QString path = QFileDialog::getSaveFileName(main_window_, Q(request.title), start,
+                                                    filters.join(";;"), &selected);
+  if (path.isEmpty()) return std::nullopt;
+  return FileChoice{path.toStdString(), static_cast<int>(filters.indexOf(selected)) + 1};
+}
+
+std::optional<WinColor> QtServices::ChooseColor(WinColor initial) {
+  const Color32 c = FromWinColor(initial);
+  const QColor chosen = QColorDialog::getColor(QColor::fromRgb(c), main_window_);
+  if (!chosen.isValid()) return std::nullopt;
+  return ToWinColor(chosen.rgb());
+}
+
+QDialog* QtServices::ViewOf(Form& form) {
+  if (auto it = views_.find(&form); it != views_.end() && it->second) return it->second;
+  const auto factory = factories_.find(form.Name());
+  if (factory == factories_.end()) throw Error("The window " + form.Name() + " has no view.");
+  QDialog* view = factory->second(form, main_window_);
+  views_[&form] = view;
+  form.close_listeners.push_back([this](Form& closed) {
+    if (auto it = views_.find(&closed); it != views_.end() && it->second) it->second->hide();
+  });
+  return view;
+}
+
+ModalResult QtServices::ShowModal(Form& form) {
+  QDialog* view = ViewOf(form);
+  form.Shown();
+  if (form.IsShowing()) view->exec();
+  // Closed by the window manager rather than by the model: that is the
+  // title-bar button.
+  if (form.IsShowing()) form.Close(ModalResult::kClose);
+  return form.modal_result();
+}
+
+void QtServices::ShowModeless(Form& form) {
+  QDialog* view = ViewOf(form);
+  form.Shown();
+  view->show();
+  view->raise();
+}
+
+std::optional<Bitmap32> QtServices::ClipboardBitmap() {
+  const QImage image = QApplication::clipboard()->image();
+  if (image.isNull()) return std::nullopt;
+  return BitmapFromImage(image);
+}
+
+void QtServices::SetClipboardBitmap(const Bitmap32& bitmap) {
+  QApplication::clipboard()->setImage(ImageView(bitmap).copy());
+}
+
+void QtServices::OpenUrl(const std::string& url) {
+  const QUrl target = QUrl::fromUserInput(Q(url));
+  if (!QDesktopServices::openUrl(target)) throw Error("Could not open " + url + ".");
+}
+
+void QtServices::ProcessEvents() { QCoreApplication::processEvents(); }
+
+TimerId QtServices::StartTimer(int milliseconds, bool single_shot, std::function<void()> fire) {
+  const TimerId id = next_timer_++;
+  auto* timer = new QTimer(this);
+  timer->setSingleShot(single_shot);
+  timer->setInterval(milliseconds);
+  timers_[id] = timer;
+  connect(timer, &QTimer::timeout, this, [this, id, single_shot, fire = std::move(fire)] {
+    if (single_shot) StopTimer(id);
+    fire();
+  });
+  timer->start();
+  return id;
+}
+
+void QtServices::StopTimer(TimerId id) {
+  if (auto it = timers_.find(id); it != timers_.end()) {
+    it->second->stop();
+    it->second->deleteLater();
+    timers_.erase(it);
+  }
+}
+
+}  // namespace lumetta

@@ -1,0 +1,26 @@
+// mkdata FOLDER: draws every data file of the editor into FOLDER. All by
+// code and deterministic: the same build draws the same files.
+#include <filesystem>
+#include <iostream>
+
+#include "core/io/picture_files.h"
+#include "sample_photo.h"
+#include "settings_defaults.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: mkdata FOLDER\n";
+    return 2;
+  }
+  try {
+    const std::filesystem::path folder(argv[1]);
+    std::filesystem::create_directories(folder / "Samples");
+    mkdata::WriteDefaultSettings(folder.string());
+    lumetta::SaveJpeg(mkdata::DrawSamplePhoto(2400, 1600), (folder / "Samples/Meadow.jpg").string(),
+                      92);
+  } catch (const std::exception& e) {
+    std::cerr << "mkdata: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
