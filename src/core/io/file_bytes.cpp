@@ -1,0 +1,135 @@
+#include "core/io/file_bytes.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "core/error.h"
+#include "core/io/file_errors.h"
+
+namespace lumetta {
+namespace {
+
+// Closes the descriptor on every way out.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closes now, so that a late write error (some file systems report it here) is seen.
+  int Close() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result;
+  }
+
+ private:
+  int fd_;
+};
+
+bool WriteAll(int fd, const std::uint8_t* p, std::size_t n) {
+  while (n > 0) {
+    const ssize_t written = ::write(fd, p, n > (1u << 30) ? (1u << 30) : n);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += written;
+    n -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// The file a write should replace: the target of a symbolic link, else the path itself.
+std::string ResolveTarget(const std::string& path) {
+  struct stat link_info;
+  if (::lstat(path.c_str(), &link_info) == 0 && S_ISLNK(link_info.st_mode)) {
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved)) return resolved;
+  }
+  return path;
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.get() < 0) ThrowFileError("open", path, errno);
+  struct stat info;
+  if (::fstat(file.get(), &info) != 0) ThrowFileError("read", path, errno);
+  if (S_ISDIR(info.st_mode)) ThrowFileError("read", path, EISDIR);
+  if (info.st_size > kMaxPictureFileBytes) {
+    throw Error("Cannot read the file \"" + path + "\": it is larger than any picture (" +
+                std::to_string(info.st_size / (1024 * 1024)) + " MB).");
+  }
+  std::vector<std::uint8_t> bytes;
+  // Regular files report their size; pipes and the like are read in steps.
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  std::uint8_t chunk[65536];
+  for (;;) {
+    const ssize_t got = ::read(file.get(), chunk, sizeof chunk);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ThrowFileError("read", path, errno);
+    }
+    if (got == 0) break;
+    if (static_cast<std::int64_t>(bytes.size()) + got > kMaxPictureFileBytes) {
+      throw Error("Cannot read the file \"" + path + "\": it is larger than any picture.");
+    }
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  }
+  return bytes;
+}
+
+void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+  const std::string target = ResolveTarget(path);
+  struct stat old_info;
+  const bool replacing = ::stat(target.c_str(), &old_info) == 0;
+  if (replacing && S_ISDIR(old_info.st_mode)) ThrowFileError("write", path, EISDIR);
+
+  std::string temporary = FolderOf(target) + "/.lumetta-XXXXXX";
+  FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+  if (file.get() < 0) ThrowFileError("write", path, errno);
+
+  int failure = 0;
+  if (!WriteAll(file.get(), bytes.data(), bytes.size())) failure = errno;
+  if (!failure) {
+    // mkstemp makes the file private; give it what the old file had, or what a
+    // newly created file would get under the user's umask.
+    mode_t mode;
+    if (replacing) {
+      mode = old_info.st_mode & 07777;
+    } else {
+      // umask can only be read by setting it; nothing else runs file code meanwhile.
+      const mode_t mask = ::umask(0);
+      ::umask(mask);
+      mode = 0666 & ~mask;
+    }
+    // Some file systems keep no permissions; the picture is still worth having.
+    (void)::fchmod(file.get(), mode);
+  }
+  if (!failure && ::fsync(file.get()) != 0) failure = errno;
+  if (file.Close() != 0 && !failure) failure = errno;
+  if (!failure && ::rename(temporary.c_str(), target.c_str()) != 0) failure = errno;
+  if (failure) {
+    ::unlink(temporary.c_str());
+    ThrowFileError("write", path, failure);
+  }
+}
+
+}  // namespace lumetta

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "core/image/bitmap32.h"
+
+namespace lumetta {
+
+// Picture files on disk. Every reader throws lumetta::Error naming the file and
+// what is wrong with it; every writer writes a temporary file beside the target
+// and renames it over the target, so a failed write leaves the old file as it was
+// and throws lumetta::Error naming the file and the reason.
+
+// The general picture loader: chooses the reader by the extension, compared
+// without regard to case: .bmp (.dib), .jpg/.jpeg/.jpe/.jfif, .gif, .png, .ico,
+// .emf and .wmf. Any other extension raises an error naming it.
+// A 32-bit BMP keeps its alpha channel; every other picture is drawn onto
+// transparent black and then made opaque, so whatever the file leaves
+// transparent comes out black (partly transparent pixels come out darkened).
+Bitmap32 LoadFromFile(const std::string& path);
+
+// The GIF reader on its own: the first frame drawn into a picture of the
+// file's logical screen size, opaque.
+Bitmap32 LoadGifFile(const std::string& path);
+
+// A Windows bitmap of 32 bits per pixel, the fourth byte of each pixel being
+// the alpha (BITMAPINFOHEADER, uncompressed, rows bottom-up).
+void SaveBmp32(const Bitmap32& picture, const std::string& path);
+
+// The 24-bit writers drop alpha. `quality` is 1 (smallest) to 100 (best).
+void SaveJpeg(const Bitmap32& picture, const std::string& path, int quality);
+void SavePng(const Bitmap32& picture, const std::string& path);
+// Uncompressed color stays exact: LZW with the horizontal predictor.
+void SaveTiff(const Bitmap32& picture, const std::string& path);
+
+// The color depth a GIF is written with; the first three map every pixel to the
+// nearest color of a fixed palette (see gif_palettes.h).
+enum class GifDepth {
+  kBlackAndWhite,  // 1 bit: black and white
+  kVga16,          // 4 bits: the 16 colors of the standard VGA palette
+  kHalftone256,    // 8 bits: the standard 256-color halftone palette
+  kAuto,           // the picture's own colors, reduced to at most 256 when it has more
+};
+void SaveGif(const Bitmap32& picture, const std::string& path, GifDepth depth);
+
+}  // namespace lumetta

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "core/error.h"
+#include "core/io/picture_decoders.h"
+
+namespace lumetta::testing {
+
+// Builds crafted files byte by byte, little-endian as the picture formats are.
+class ByteWriter {
+ public:
+  ByteWriter& U8(std::uint32_t v) {
+    bytes_.push_back(static_cast<std::uint8_t>(v));
+    return *this;
+  }
+  ByteWriter& U16(std::uint32_t v) { return U8(v).U8(v >> 8); }
+  ByteWriter& U32(std::uint32_t v) { return U16(v & 0xFFFF).U16(v >> 16); }
+  ByteWriter& I32(std::int32_t v) { return U32(static_cast<std::uint32_t>(v)); }
+  ByteWriter& Text(const std::string& s) {
+    bytes_.insert(bytes_.end(), s.begin(), s.end());
+    return *this;
+  }
+  ByteWriter& Raw(std::initializer_list<std::uint8_t> b) {
+    bytes_.insert(bytes_.end(), b);
+    return *this;
+  }
+  ByteWriter& Raw(const std::vector<std::uint8_t>& b) {
+    bytes_.insert(bytes_.end(), b.begin(), b.end());
+    return *this;
+  }
+  // Overwrites 4 bytes at `pos` (sizes known only at the end).
+  void Patch32(std::size_t pos, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes_[pos + i] = static_cast<std::uint8_t>(v >> (8 * i));
+  }
+  std::size_t Size() const { return bytes_.size(); }
+  const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+
+ private:
+  std::vector<std::uint8_t> bytes_;
+};
+
+// A fresh folder for one test, removed with everything in it afterwards.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "lumetta-io-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
+    std::filesystem::remove_all(path_, ignored);
+  }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Runs `decode` and gives its error text; fails the test when it does not throw.
+template <typename Decode>
+std::string DecodeError(Decode decode) {
+  try {
+    decode();
+  } catch (const Error& e) {
+    return e.what();
+  }
+  ADD_FAILURE() << "no error raised";
+  return {};
+}
+
+}  // namespace lumetta::testing
