@@ -58,12 +58,15 @@ class Scene {
     return Meadow(u, v);
   }
 
+  // The water mirrors the hills and, further out, the bright sky, broken by
+  // horizontal ripples.
   Rgb Lake(float u, float v) const {
-    const float ripple = 0.004f * std::sin(v * 900 + 6 * Fractal(u * 8, v * 60, 2, 61));
-    const float mirrored = 2 * kHorizon - v + ripple;
-    Rgb reflected = mirrored < NearRidge(u) ? Land(u, std::max(mirrored, 0.0f))
-                                            : Scale({0.16f, 0.32f, 0.14f}, 0.7f);
-    return Mix(Scale(reflected, 0.75f), {0.1f, 0.22f, 0.35f}, 0.25f);
+    const float ripple = 0.006f * std::sin(v * 1400 + 8 * Fractal(u * 6, v * 80, 2, 61));
+    const float mirrored = std::clamp(2 * kHorizon - v + ripple, 0.0f, kHorizon - 0.001f);
+    const Rgb hills = Land(u, mirrored);
+    const float sheen = 0.35f + 0.4f * (v - kHorizon) / (kShore - kHorizon) +
+                        0.25f * Fractal(u * 40, v * 400, 3, 63);
+    return Mix(Scale(hills, 0.8f), {0.62f, 0.76f, 0.9f}, sheen * 0.6f);
   }
 
   Rgb Meadow(float u, float v) const {
