@@ -1,5 +1,7 @@
 #include "core/image/bitmap_ops.h"
 
+#include "core/image/vector_clones.h"
+
 namespace lumetta {
 namespace {
 
@@ -17,7 +19,7 @@ constexpr Color32 OpaqueGray(std::uint32_t v) { return 0xFF000000u | v * 0x01010
 
 }  // namespace
 
-void SetAlphaFromIntensity(Bitmap32& dst, const Bitmap32& src) {
+LUMETTA_VECTOR_CLONES void SetAlphaFromIntensity(Bitmap32& dst, const Bitmap32& src) {
   ForEachPixel(dst, src,
                [](Color32 d, Color32 s) { return (d & 0x00FFFFFFu) | Intensity(s) << 24; });
 }
@@ -30,11 +32,11 @@ void InvertColor(Bitmap32& dst, const Bitmap32& src) {
   ForEachPixel(dst, src, [](Color32, Color32 s) { return s ^ 0x00FFFFFFu; });
 }
 
-void GrayFromAlpha(Bitmap32& dst, const Bitmap32& src) {
+LUMETTA_VECTOR_CLONES void GrayFromAlpha(Bitmap32& dst, const Bitmap32& src) {
   ForEachPixel(dst, src, [](Color32, Color32 s) { return OpaqueGray(AlphaOf(s)); });
 }
 
-void GrayFromIntensity(Bitmap32& dst, const Bitmap32& src) {
+LUMETTA_VECTOR_CLONES void GrayFromIntensity(Bitmap32& dst, const Bitmap32& src) {
   ForEachPixel(dst, src, [](Color32, Color32 s) { return OpaqueGray(Intensity(s)); });
 }
 

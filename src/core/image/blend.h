@@ -17,21 +17,22 @@ inline std::uint32_t BlendWeight(Color32 src, std::uint32_t master_alpha) {
   return master_alpha == 255 ? a : (a * master_alpha + 128) >> 8;
 }
 
-inline Color32 BlendChannels(Color32 src, Color32 dst, std::int32_t w) {
-  Color32 out = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    const std::int32_t s = (src >> shift) & 0xFF;
-    const std::int32_t d = (dst >> shift) & 0xFF;
-    out |= static_cast<Color32>(d + (((s - d) * w + 128) >> 8)) << shift;
-  }
-  return out;
+// src * w + dst * (256 - w) + 128, shr 8, two channels per 32-bit half:
+// each half stays below 65536, so no channel spills into the next. Equal to
+// dst + ((src - dst) * w + 128) shr 8 with a flooring shift.
+inline Color32 BlendChannels(Color32 src, Color32 dst, std::uint32_t w) {
+  const std::uint32_t iw = 256 - w;
+  const std::uint32_t rb =
+      (((src & 0x00FF00FFu) * w + (dst & 0x00FF00FFu) * iw + 0x00800080u) >> 8) & 0x00FF00FFu;
+  const std::uint32_t ag =
+      (((src >> 8) & 0x00FF00FFu) * w + ((dst >> 8) & 0x00FF00FFu) * iw + 0x00800080u) &
+      0xFF00FF00u;
+  return rb | ag;
 }
 
 inline Color32 BlendPixel(Color32 src, Color32 dst, std::uint32_t master_alpha) {
   const std::uint32_t w = BlendWeight(src, master_alpha);
-  if (w == 255) return src;
-  if (w == 0) return dst;
-  return BlendChannels(src, dst, static_cast<std::int32_t>(w));
+  return w == 255 ? src : BlendChannels(src, dst, w);
 }
 
 // Blends `count` source pixels over the destination row.

@@ -43,16 +43,8 @@ void NearestRows(const Bitmap32& src, Bitmap32& dst, const Rect& clip,
   }
 }
 
-Color32 Lerp(Color32 a, Color32 b, std::uint32_t f) {
-  Color32 out = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    const std::int32_t ca = (a >> shift) & 0xFF;
-    const std::int32_t cb = (b >> shift) & 0xFF;
-    out |= static_cast<Color32>(ca + (((cb - ca) * static_cast<std::int32_t>(f) + 128) >> 8))
-           << shift;
-  }
-  return out;
-}
+// a + (b - a) * f / 256 per channel, rounded: the blend formula with weight f.
+Color32 Lerp(Color32 a, Color32 b, std::uint32_t f) { return BlendChannels(b, a, f); }
 
 // Linear: the four nearest source pixels weighted by distance, edges clamped.
 void LinearRows(const Bitmap32& src, Bitmap32& dst, const Rect& clip,
