@@ -38,6 +38,12 @@ class Form {
   // has it, by a menu path of captions ("File>Open"), or by a button's caption.
   const Entry* Find(std::string_view name) const;
 
+  // Registration, from the form's constructor or from a panel object that
+  // the form owns and that brings its own controls and handlers.
+  void Register(std::string name, Control& control, Handler on_change = {},
+                std::string handler_name = {});
+  void OnDoubleClick(const std::string& name, Handler handler);
+
   // What the user does, as the view and the CLI report it.
   void UserSet(const Entry& entry, const std::string& value);
   void UserClick(const Entry& entry);
@@ -59,11 +65,6 @@ class Form {
   std::vector<std::function<void(Form&)>> close_listeners;
 
  protected:
-  // Registration, from the derived form's constructor.
-  void Register(std::string name, Control& control, Handler on_change = {},
-                std::string handler_name = {});
-  void OnDoubleClick(const std::string& name, Handler handler);
-
   // Hooks the derived form may fill.
   virtual void FormShow() {}
   virtual bool FormCloseQuery(ModalResult) { return true; }
