@@ -8,14 +8,9 @@ namespace {
   throw Error(std::string(format) + " pictures are not supported yet.");
 }
 }  // namespace
-Bitmap32 DecodeJpeg(ByteSpan, const std::string&, const DecodeLimits&) { NotYet("JPEG"); }
-Bitmap32 DecodePng(ByteSpan, const std::string&, const DecodeLimits&) { NotYet("PNG"); }
 Bitmap32 DecodeGif(ByteSpan, const std::string&, const DecodeLimits&) { NotYet("GIF"); }
 Bitmap32 DecodeIco(ByteSpan, const std::string&, const DecodeLimits&) { NotYet("ICO"); }
 Bitmap32 DecodeEmf(ByteSpan, const std::string&, const DecodeLimits&) { NotYet("EMF"); }
 Bitmap32 DecodeWmf(ByteSpan, const std::string&, const DecodeLimits&) { NotYet("WMF"); }
-Bytes EncodeJpeg(const Bitmap32&, int) { NotYet("JPEG"); }
-Bytes EncodePng(const Bitmap32&) { NotYet("PNG"); }
-Bytes EncodeTiff(const Bitmap32&) { NotYet("TIFF"); }
 Bytes EncodeGif(const Bitmap32&, GifDepth) { NotYet("GIF"); }
 }  // namespace lumetta

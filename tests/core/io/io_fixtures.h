@@ -48,6 +48,20 @@ class ByteWriter {
   std::vector<std::uint8_t> bytes_;
 };
 
+// A photo-like picture: smooth gradients with a little deterministic texture,
+// alpha varying too, so that writers which drop it show that they do.
+inline Bitmap32 SmoothPicture(int w, int h) {
+  Bitmap32 b(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t r = (x * 255) / (w > 1 ? w - 1 : 1);
+      const std::uint32_t g = (y * 255) / (h > 1 ? h - 1 : 1);
+      const std::uint32_t bl = ((x + y) * 7 + ((x * 13) ^ (y * 7)) % 5) & 0xFF;
+      b.Row(y)[x] = MakeColor32(r, g, bl, (x * 37 + y) & 0xFF);
+    }
+  return b;
+}
+
 // A fresh folder for one test, removed with everything in it afterwards.
 class TempFolder {
  public:

@@ -1,0 +1,165 @@
+#include <png.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "core/io/file_errors.h"
+#include "core/io/picture_decoders.h"
+
+namespace lumetta {
+namespace {
+
+struct PngSource {
+  const std::uint8_t* data;
+  std::size_t size;
+  std::size_t pos;
+};
+
+struct PngDecoder {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  PngSource source{};
+  char message[200] = "";
+  bool has_alpha = false;
+  bool palette = false;
+  ~PngDecoder() { png_destroy_read_struct(&png, &info, nullptr); }
+};
+
+// libpng calls these from its own frames: they longjmp (through png_error) and never throw.
+void OnError(png_structp png, png_const_charp text) {
+  auto* d = static_cast<PngDecoder*>(png_get_error_ptr(png));
+  std::snprintf(d->message, sizeof d->message, "%s", text);
+  png_longjmp(png, 1);
+}
+
+void OnWarning(png_structp, png_const_charp) {}
+
+void ReadFromMemory(png_structp png, png_bytep out, png_size_t n) {
+  PngSource& s = static_cast<PngDecoder*>(png_get_io_ptr(png))->source;
+  if (n > s.size - s.pos) png_error(png, "the file ends too early");
+  std::memcpy(out, s.data + s.pos, n);
+  s.pos += n;
+}
+
+// The functions that call libpng hold only plain data: libpng leaves them by
+// longjmp, which must skip no destructor.
+
+bool ReadHeader(PngDecoder* d) {
+  if (setjmp(png_jmpbuf(d->png))) return false;
+  png_structp png = d->png;
+  png_infop info = d->info;
+  png_read_info(png, info);
+  const int color_type = png_get_color_type(png, info);
+  d->has_alpha = (color_type & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS);
+  png_set_interlace_handling(png);
+  if (color_type == PNG_COLOR_TYPE_PALETTE) {
+    // One byte per index; ExpandPalette checks them (libpng would draw a bad one black).
+    d->palette = true;
+    png_set_packing(png);
+    png_read_update_info(png, info);
+    return true;
+  }
+  // Every other kind of PNG becomes 8-bit blue, green, red, alpha: a Bitmap32 row.
+  if (color_type == PNG_COLOR_TYPE_GRAY && png_get_bit_depth(png, info) < 8) {
+    png_set_expand_gray_1_2_4_to_8(png);
+  }
+  if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+  if (png_get_bit_depth(png, info) == 16) png_set_scale_16(png);
+  if (!(color_type & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
+  png_set_bgr(png);
+  if (!d->has_alpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  png_read_update_info(png, info);
+  return true;
+}
+
+bool ReadRows(PngDecoder* d, png_bytepp rows) {
+  if (setjmp(png_jmpbuf(d->png))) return false;
+  png_read_image(d->png, rows);
+  png_read_end(d->png, nullptr);
+  return true;
+}
+
+// Drawn onto transparent black, then opaque: each color scaled by its alpha.
+void FlattenAlpha(Bitmap32& picture) {
+  Color32* p = picture.Bits();
+  const std::int64_t n = picture.PixelCount();
+  for (std::int64_t i = 0; i < n; ++i) {
+    const std::uint32_t c = p[i], a = AlphaOf(c);
+    if (a == 255) continue;
+    p[i] = MakeColor32((RedOf(c) * a + 127) / 255, (GreenOf(c) * a + 127) / 255,
+                       (BlueOf(c) * a + 127) / 255);
+  }
+}
+
+// Builds the colors of a palette picture (already drawn onto black) from
+// its bytes of indexes, which lie at the start of each row. Going from the
+// right end, a color is never written over an index not yet read.
+void ExpandPalette(png_structp png, png_infop info, Bitmap32& picture, const std::string& name) {
+  png_colorp colors = nullptr;
+  int count = 0;
+  png_get_PLTE(png, info, &colors, &count);
+  png_bytep alphas = nullptr;
+  int alpha_count = 0;
+  png_get_tRNS(png, info, &alphas, &alpha_count, nullptr);
+  Color32 table[256];
+  for (int i = 0; i < count; ++i) {
+    const std::uint32_t a = i < alpha_count ? alphas[i] : 255;
+    table[i] = MakeColor32((colors[i].red * a + 127) / 255, (colors[i].green * a + 127) / 255,
+                           (colors[i].blue * a + 127) / 255);
+  }
+  const int w = picture.Width();
+  for (int y = 0; y < picture.Height(); ++y) {
+    Color32* row = picture.Row(y);
+    const std::uint8_t* index = reinterpret_cast<const std::uint8_t*>(row);
+    int highest = 0;
+    for (int x = w - 1; x >= 0; --x) {
+      const int i = index[x];
+      highest = std::max(highest, i);
+      row[x] = table[i & 0xFF];
+    }
+    if (highest >= count) {
+      ThrowDamaged(name, "a pixel uses color " + std::to_string(highest) + " of a palette of " +
+                             std::to_string(count));
+    }
+  }
+}
+
+}  // namespace
+
+Bitmap32 DecodePng(ByteSpan data, const std::string& name, const DecodeLimits& limits) {
+  static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (data.size() < 8 || std::memcmp(data.data(), kSignature, 8) != 0) {
+    ThrowDamaged(name, "it is not a PNG picture");
+  }
+  auto d = std::make_unique<PngDecoder>();
+  d->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, d.get(), OnError, OnWarning);
+  if (d->png) d->info = png_create_info_struct(d->png);
+  if (!d->info) ThrowDamaged(name, "there is not enough memory to read it");
+  d->source = {data.data(), data.size(), 0};
+  png_set_read_fn(d->png, d.get(), ReadFromMemory);
+  auto fail = [&] {
+    ThrowDamaged(name, std::string("it is not a readable PNG picture (") + d->message + ")");
+  };
+  if (!ReadHeader(d.get())) fail();
+
+  const std::uint32_t w = png_get_image_width(d->png, d->info);
+  const std::uint32_t h = png_get_image_height(d->png, d->info);
+  CheckDeclaredSize(name, w, h, limits.max_pixels);
+  if (png_get_rowbytes(d->png, d->info) != std::size_t{w} * (d->palette ? 1 : 4)) fail();
+  Bitmap32 picture(static_cast<int>(w), static_cast<int>(h));
+  std::vector<png_bytep> rows(h);
+  for (std::uint32_t y = 0; y < h; ++y) {
+    rows[y] = reinterpret_cast<png_bytep>(picture.Row(static_cast<int>(y)));
+  }
+  if (!ReadRows(d.get(), rows.data())) fail();
+  if (d->palette) {
+    ExpandPalette(d->png, d->info, picture, name);
+  } else if (d->has_alpha) {
+    FlattenAlpha(picture);
+  }
+  return picture;
+}
+
+}  // namespace lumetta

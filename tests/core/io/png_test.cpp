@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include "core/io/picture_decoders.h"
+#include "core/io/picture_files.h"
+#include "io_fixtures.h"
+#include "testing/pictures.h"
+
+namespace lumetta {
+namespace {
+
+using testing::DecodeError;
+using testing::MakeBitmap;
+using testing::SamePixels;
+
+// PNG files put together chunk by chunk, so that any field can be wrong on purpose.
+class PngBuilder {
+ public:
+  PngBuilder() { bytes_ = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}; }
+  PngBuilder& Chunk(const char* type, const std::vector<std::uint8_t>& data) {
+    Put32(static_cast<std::uint32_t>(data.size()));
+    const std::size_t start = bytes_.size();
+    bytes_.insert(bytes_.end(), type, type + 4);
+    bytes_.insert(bytes_.end(), data.begin(), data.end());
+    Put32(static_cast<std::uint32_t>(crc32(0, bytes_.data() + start, bytes_.size() - start)));
+    return *this;
+  }
+  PngBuilder& Header(std::uint32_t w, std::uint32_t h, int depth, int color_type,
+                     int interlace = 0) {
+    std::vector<std::uint8_t> d;
+    for (std::uint32_t v : {w, h})
+      for (int s = 24; s >= 0; s -= 8) d.push_back(static_cast<std::uint8_t>(v >> s));
+    d.insert(d.end(), {static_cast<std::uint8_t>(depth), static_cast<std::uint8_t>(color_type), 0,
+                       0, static_cast<std::uint8_t>(interlace)});
+    return Chunk("IHDR", d);
+  }
+  // `rows`: the filtered scan lines (a filter byte first), compressed here.
+  PngBuilder& Data(const std::vector<std::uint8_t>& rows) {
+    uLongf size = compressBound(rows.size());
+    std::vector<std::uint8_t> z(size);
+    compress(z.data(), &size, rows.data(), rows.size());
+    z.resize(size);
+    return Chunk("IDAT", z);
+  }
+  PngBuilder& End() { return Chunk("IEND", {}); }
+  const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+
+ private:
+  void Put32(std::uint32_t v) {
+    for (int s = 24; s >= 0; s -= 8) bytes_.push_back(static_cast<std::uint8_t>(v >> s));
+  }
+  std::vector<std::uint8_t> bytes_;
+};
+
+TEST(PngTest, TwentyFourBitRoundTripIsExactAndDropsAlpha) {
+  const Bitmap32 picture = testing::SmoothPicture(33, 17);
+  testing::TempFolder folder;
+  SavePng(picture, folder.File("a.png"));
+  Bitmap32 opaque = picture;
+  opaque.ResetAlpha();
+  EXPECT_TRUE(SamePixels(LoadFromFile(folder.File("a.png")), opaque));
+}
+
+TEST(PngTest, EveryKindOfPngBecomesOpaqueColor) {
+  const Color32 black = 0xFF000000;
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    Bitmap32 expected;
+  } cases[] = {
+      {"gray 2-bit: 0..3 spread over 0..255",
+       PngBuilder().Header(4, 1, 2, 0).Data({0, 0b00011011}).End().Bytes(),
+       MakeBitmap(4, 1, {black, 0xFF555555, 0xFFAAAAAA, 0xFFFFFFFF})},
+      {"16-bit color: 0x1234 scales to 18, 0x8080 to 128",
+       PngBuilder().Header(1, 1, 16, 2).Data({0, 0x12, 0x34, 0x80, 0x80, 0xFF, 0xFF}).End().Bytes(),
+       MakeBitmap(1, 1, {0xFF1280FF})},
+      {"alpha darkens: (200, 100, 50) at 128 of 255",
+       PngBuilder().Header(2, 1, 8, 6).Data({0, 200, 100, 50, 128, 1, 2, 3, 0}).End().Bytes(),
+       MakeBitmap(2, 1, {0xFF643219, black})},
+      {"palette with a transparent entry",
+       PngBuilder()
+           .Header(3, 1, 8, 3)
+           .Chunk("PLTE", {255, 0, 0, 0, 0, 255})
+           .Chunk("tRNS", {0})
+           .Data({0, 0, 1, 1})
+           .End()
+           .Bytes(),
+       MakeBitmap(3, 1, {black, 0xFF0000FF, 0xFF0000FF})},
+      {"gray with alpha", PngBuilder().Header(1, 1, 8, 4).Data({0, 100, 51}).End().Bytes(),
+       MakeBitmap(1, 1, {0xFF141414})},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(SamePixels(DecodePng(c.bytes, "t.png"), c.expected)) << c.what;
+  }
+}
+
+TEST(PngTest, InterlacedReadsLikeProgressiveRows) {
+  // Adam7 on a 3 x 3 gray picture: pass 1 (0,0); pass 4 (2,0); pass 5 (0,2) (2,2);
+  // pass 6 (1,0) (1,2); pass 7 row 1 (0,1) (1,1) (2,1). Passes 2 and 3 are empty.
+  const std::vector<std::uint8_t> passes = {0, 10, 0, 30, 0, 70, 90, 0, 20, 0, 80, 0, 40, 50, 60};
+  Bitmap32 expected(3, 3);
+  const int values[9] = {10, 20, 30, 40, 50, 60, 70, 80, 90};
+  for (int i = 0; i < 9; ++i)
+    expected.Row(i / 3)[i % 3] = MakeColor32(values[i], values[i], values[i]);
+  EXPECT_TRUE(SamePixels(
+      DecodePng(PngBuilder().Header(3, 3, 8, 0, 1).Data(passes).End().Bytes(), "i.png"), expected));
+}
+
+TEST(PngTest, DamagedFilesRaiseErrorsNamingTheFile) {
+  std::vector<std::uint8_t> bad_crc = PngBuilder().Header(1, 1, 8, 0).Data({0, 1}).End().Bytes();
+  bad_crc[29] ^= 1;  // the IHDR checksum
+  const std::vector<std::uint8_t> whole =
+      PngBuilder().Header(64, 64, 8, 2).Data(std::vector<std::uint8_t>(64 * 193, 7)).End().Bytes();
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    const char* expected;
+  } cases[] = {
+      {"not a png", {'B', 'M', 0, 0}, "not a PNG"},
+      {"bad checksum", bad_crc, "CRC"},
+      {"cut short", std::vector<std::uint8_t>(whole.begin(), whole.begin() + whole.size() / 2),
+       "ends too early"},
+      {"zero width", PngBuilder().Header(0, 1, 8, 0).Data({0}).End().Bytes(), "readable PNG"},
+      {"huge", PngBuilder().Header(100000, 100000, 8, 0).Data({0}).End().Bytes(), "larger than"},
+      {"too big for us", PngBuilder().Header(30001, 1, 1, 0).Data({0}).End().Bytes(),
+       "larger than"},
+      {"index past the palette",
+       PngBuilder().Header(2, 1, 8, 3).Chunk("PLTE", {1, 2, 3}).Data({0, 0, 3}).End().Bytes(),
+       "color 3 of a palette of 1"},
+      {"too little pixel data", PngBuilder().Header(4, 4, 8, 0).Data({0, 1}).End().Bytes(),
+       "readable PNG"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = DecodeError([&] { DecodePng(c.bytes, "bad.png"); });
+    EXPECT_NE(text.find("\"bad.png\""), std::string::npos) << c.what << ": " << text;
+    EXPECT_NE(text.find(c.expected), std::string::npos) << c.what << ": " << text;
+  }
+}
+
+}  // namespace
+}  // namespace lumetta
