@@ -1,9 +1,12 @@
 #pragma once
 
-#include <jpeglib.h>
-
 #include <csetjmp>
 #include <cstdio>
+
+// jpeglib.h uses FILE and size_t without including their headers.
+// clang-format off
+#include <jpeglib.h>
+// clang-format on
 
 namespace lumetta {
 

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "core/io/file_bytes.h"
+#include "core/io/jpeg_errors.h"  // jpeglib.h, after what it needs
 #include "core/io/picture_decoders.h"
 #include "core/io/picture_files.h"
 #include "io_fixtures.h"
