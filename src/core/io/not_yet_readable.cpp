@@ -8,9 +8,7 @@ namespace {
   throw Error(std::string(format) + " pictures are not supported yet.");
 }
 }  // namespace
-Bitmap32 DecodeGif(ByteSpan, const std::string&, const DecodeLimits&) { NotYet("GIF"); }
 Bitmap32 DecodeIco(ByteSpan, const std::string&, const DecodeLimits&) { NotYet("ICO"); }
 Bitmap32 DecodeEmf(ByteSpan, const std::string&, const DecodeLimits&) { NotYet("EMF"); }
 Bitmap32 DecodeWmf(ByteSpan, const std::string&, const DecodeLimits&) { NotYet("WMF"); }
-Bytes EncodeGif(const Bitmap32&, GifDepth) { NotYet("GIF"); }
 }  // namespace lumetta
