@@ -8,7 +8,6 @@ namespace {
   throw Error(std::string(format) + " pictures are not supported yet.");
 }
 }  // namespace
-Bitmap32 DecodeIco(ByteSpan, const std::string&, const DecodeLimits&) { NotYet("ICO"); }
 Bitmap32 DecodeEmf(ByteSpan, const std::string&, const DecodeLimits&) { NotYet("EMF"); }
 Bitmap32 DecodeWmf(ByteSpan, const std::string&, const DecodeLimits&) { NotYet("WMF"); }
 }  // namespace lumetta

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/io/file_errors.h"
+#include "core/io/flatten_alpha.h"
 #include "core/io/picture_decoders.h"
 
 namespace lumetta {
@@ -81,18 +82,6 @@ bool ReadRows(PngDecoder* d, png_bytepp rows) {
   return true;
 }
 
-// Drawn onto transparent black, then opaque: each color scaled by its alpha.
-void FlattenAlpha(Bitmap32& picture) {
-  Color32* p = picture.Bits();
-  const std::int64_t n = picture.PixelCount();
-  for (std::int64_t i = 0; i < n; ++i) {
-    const std::uint32_t c = p[i], a = AlphaOf(c);
-    if (a == 255) continue;
-    p[i] = MakeColor32((RedOf(c) * a + 127) / 255, (GreenOf(c) * a + 127) / 255,
-                       (BlueOf(c) * a + 127) / 255);
-  }
-}
-
 // Builds the colors of a palette picture (already drawn onto black) from
 // its bytes of indexes, which lie at the start of each row. Going from the
 // right end, a color is never written over an index not yet read.
@@ -106,8 +95,7 @@ void ExpandPalette(png_structp png, png_infop info, Bitmap32& picture, const std
   Color32 table[256];
   for (int i = 0; i < count; ++i) {
     const std::uint32_t a = i < alpha_count ? alphas[i] : 255;
-    table[i] = MakeColor32((colors[i].red * a + 127) / 255, (colors[i].green * a + 127) / 255,
-                           (colors[i].blue * a + 127) / 255);
+    table[i] = FlattenOntoBlack(MakeColor32(colors[i].red, colors[i].green, colors[i].blue, a));
   }
   const int w = picture.Width();
   for (int y = 0; y < picture.Height(); ++y) {
@@ -157,7 +145,7 @@ Bitmap32 DecodePng(ByteSpan data, const std::string& name, const DecodeLimits& l
   if (d->palette) {
     ExpandPalette(d->png, d->info, picture, name);
   } else if (d->has_alpha) {
-    FlattenAlpha(picture);
+    FlattenOntoBlack(picture);
   }
   return picture;
 }

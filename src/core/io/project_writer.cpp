@@ -1,0 +1,71 @@
+#include <cstring>
+#include <string>
+
+#include "core/io/file_bytes.h"
+#include "core/io/project_file.h"
+
+namespace lumetta {
+namespace {
+
+void Append(Bytes& out, const Bytes& part) { out.insert(out.end(), part.begin(), part.end()); }
+
+void Put32(std::uint8_t* p, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+void PutFloat(std::uint8_t* p, float f) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &f, 4);
+  Put32(p, bits);
+}
+
+// Type, opacity, location, flags; every other byte zero. A position that is
+// no picture layer stays all zero.
+void EncodeRecord(const ProjectSlot& slot, std::uint8_t* record) {
+  std::memset(record, 0, kProjectRecordSize);
+  if (!slot) return;
+  record[0] = 6;
+  std::memcpy(record + 1, "bitmap", 6);
+  Put32(record + 72, slot->bitmap.master_alpha);
+  PutFloat(record + 76, slot->location.left);
+  PutFloat(record + 80, slot->location.top);
+  PutFloat(record + 84, slot->location.right);
+  PutFloat(record + 88, slot->location.bottom);
+  record[92] = slot->scaled ? 1 : 0;
+  record[93] = slot->cropped ? 1 : 0;
+  record[104] = slot->bitmap.stretch_filter == StretchFilter::sfLinear ? 1 : 0;
+}
+
+}  // namespace
+
+Bytes EncodeProject(const Bitmap32& main_picture, std::span<const ProjectSlot> slots) {
+  Bytes out;
+  std::string sizes;
+  auto add_part = [&](const Bytes& part) {
+    Append(out, part);
+    sizes += std::to_string(part.size()) + "\r\n";
+  };
+  for (const ProjectSlot& slot : slots)
+    if (slot) add_part(EncodeBmp32(slot->bitmap));
+  add_part(EncodeBmp32(main_picture));
+  if (!slots.empty()) {
+    Bytes records(slots.size() * kProjectRecordSize);
+    for (std::size_t i = 0; i < slots.size(); ++i)
+      EncodeRecord(slots[i], records.data() + i * kProjectRecordSize);
+    add_part(records);
+  }
+  out.insert(out.end(), sizes.begin(), sizes.end());
+  std::uint8_t trailer[4];
+  Put32(trailer, static_cast<std::uint32_t>(sizes.size() + 4));
+  out.insert(out.end(), trailer, trailer + 4);
+  return out;
+}
+
+// The file is built in memory and written once: no scratch files, and a
+// failure leaves the previous project whole.
+void SaveProjectFile(const std::string& path, const Bitmap32& main_picture,
+                     std::span<const ProjectSlot> slots) {
+  WriteFileAtomically(path, EncodeProject(main_picture, slots));
+}
+
+}  // namespace lumetta
