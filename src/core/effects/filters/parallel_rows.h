@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace lumetta {
+
+// How many threads the filter routines may use; 0 (the default) means one per
+// hardware thread. No result depends on it: a routine splits its work only
+// where every part computes exactly what the single-threaded order would.
+void SetFilterThreads(int threads);
+int FilterThreads();
+
+// Starting a thread costs tens of microseconds, so a part gets at least this
+// many bytes of picture to work on. Tests set it to 1 so that even a tiny
+// picture is split and the split is checked.
+void SetFilterMinBytesPerThread(std::int64_t bytes);
+std::int64_t FilterMinBytesPerThread();
+
+// How many parts a split of `count` items of `bytes_per_item` bytes makes: at
+// most one per thread, each of at least FilterMinBytesPerThread() bytes, and
+// none when there is nothing to do.
+int ParallelParts(std::int64_t count, std::int64_t bytes_per_item);
+
+// Where part i of `parts` begins: parts are [PartBegin(i), PartBegin(i + 1)).
+inline std::int64_t PartBegin(std::int64_t count, int parts, int i) { return count * i / parts; }
+
+// Runs part(i) for i = 0 .. parts - 1 at the same time, part 0 on the calling
+// thread. After every part has ended, the first exception one raised is
+// rethrown.
+void RunParts(int parts, const std::function<void(int part)>& part);
+
+// Splits [0, count) as ParallelParts says and runs part(begin, end) on each.
+void ParallelFor(std::int64_t count, std::int64_t bytes_per_item,
+                 const std::function<void(std::int64_t begin, std::int64_t end)>& part);
+
+}  // namespace lumetta

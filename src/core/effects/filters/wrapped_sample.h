@@ -1,0 +1,98 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/effects/filters/single_precision.h"
+#include "core/image/picture24.h"
+#include "core/image/rounding.h"
+
+namespace lumetta {
+
+// The color of a picture at a fractional position, weighed from four pixels
+// in single precision, the position wrapped into the picture first. The wrap
+// and the mirrored neighbour at the far edges are the effects' own (a
+// position of -1 lands on column W - 2, not W - 1) and are kept as they are.
+class WrappedSampler {
+ public:
+  explicit WrappedSampler(const Picture24& picture)
+      : bits_(picture.Bits()),
+        stride_(picture.Stride()),
+        width_(picture.Width()),
+        height_(picture.Height()) {}
+
+  // `x` and `y` must be finite and smaller in size than 2^62; `out` gets blue,
+  // green, red.
+  void Sample(float x, float y, std::uint8_t* out) const {
+    std::int64_t ix = static_cast<std::int64_t>(x);
+    std::int64_t iy = static_cast<std::int64_t>(y);
+    float wx[2], wy[2];
+    Weights(x, ix, wx);
+    Weights(y, iy, wy);
+    ix = Wrap(ix, width_);
+    iy = Wrap(iy, height_);
+    float blue = 0, green = 0, red = 0;
+    for (int i = 0; i < 2; ++i) {
+      const std::int64_t column = ix + i < width_ ? ix + i : width_ - ix - i;
+      for (int j = 0; j < 2; ++j) {
+        const std::int64_t row = iy + j < height_ ? iy + j : height_ - iy - j;
+        const std::uint8_t* p = bits_ + row * stride_ + 3 * column;
+        const float weight = wx[i] * wy[j];
+        blue += p[0] * weight;
+        green += p[1] * weight;
+        red += p[2] * weight;
+      }
+    }
+    out[0] = static_cast<std::uint8_t>(Round(blue));
+    out[1] = static_cast<std::uint8_t>(Round(green));
+    out[2] = static_cast<std::uint8_t>(Round(red));
+  }
+
+ private:
+  // Weights of the pixels at whole and whole + 1; negative positions weigh
+  // from the other side.
+  static void Weights(float v, std::int64_t whole, float* w) {
+    if (v >= 0) {
+      w[1] = v - static_cast<float>(whole);
+      w[0] = 1 - w[1];
+    } else {
+      w[0] = static_cast<float>(whole) - v;
+      w[1] = 1 - w[0];
+    }
+  }
+
+  static std::int64_t Wrap(std::int64_t i, std::int64_t size) {
+    if (i < 0) return (size - 1) - ((-i) % size);
+    if (i > size - 1) return i % size;
+    return i;
+  }
+
+  const std::uint8_t* bits_;
+  std::int64_t stride_;
+  std::int64_t width_;
+  std::int64_t height_;
+};
+
+// Fills rows [begin, end) of `destination` with samples of the source at
+// the positions position(x, y, &sx, &sy) gives. Neighbouring destination
+// pixels sample neighbouring source places even where the mapping turns the
+// picture, so the rows are walked in square tiles: a whole row would cross
+// every source row of a turned region and miss the cache at each pixel.
+template <typename Position>
+void SampleInTiles(const WrappedSampler& sampler, Picture24& destination, int begin, int end,
+                   Position position) {
+  constexpr int kTile = 64;
+  const int w = destination.Width();
+  for (int top = begin; top < end; top += kTile)
+    for (int left = 0; left < w; left += kTile)
+      for (int y = top; y < std::min(top + kTile, end); ++y) {
+        std::uint8_t* out = destination.Row(y) + 3 * std::int64_t{left};
+        for (int x = left; x < std::min(left + kTile, w); ++x, out += 3) {
+          float sx, sy;
+          position(x, y, sx, sy);
+          sampler.Sample(sx, sy, out);
+        }
+      }
+}
+
+}  // namespace lumetta
