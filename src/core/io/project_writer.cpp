@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/error.h"
 #include "core/io/file_bytes.h"
 #include "core/io/project_file.h"
 
@@ -36,10 +37,28 @@ void EncodeRecord(const ProjectSlot& slot, std::uint8_t* record) {
   record[104] = slot->bitmap.stretch_filter == StretchFilter::sfLinear ? 1 : 0;
 }
 
+// A project larger than the reader takes could be written but never opened
+// again, so it is refused before anything is built.
+std::int64_t CheckedProjectSize(const Bitmap32& main_picture, std::span<const ProjectSlot> slots) {
+  constexpr std::int64_t kBmpHeaders = 54;
+  std::int64_t total = kBmpHeaders + 4 * main_picture.PixelCount();
+  for (const ProjectSlot& slot : slots) {
+    total += static_cast<std::int64_t>(kProjectRecordSize);
+    if (slot) total += kBmpHeaders + 4 * slot->bitmap.PixelCount();
+  }
+  if (total > kMaxPictureFileBytes) {
+    throw Error("The project is too large to save: its pictures take " +
+                std::to_string(total / (1024 * 1024)) + " MB, and a project may take at most " +
+                std::to_string(kMaxPictureFileBytes / (1024 * 1024)) + " MB.");
+  }
+  return total;
+}
+
 }  // namespace
 
 Bytes EncodeProject(const Bitmap32& main_picture, std::span<const ProjectSlot> slots) {
   Bytes out;
+  out.reserve(static_cast<std::size_t>(CheckedProjectSize(main_picture, slots)) + 256);
   std::string sizes;
   auto add_part = [&](const Bytes& part) {
     Append(out, part);
