@@ -5,6 +5,7 @@ namespace lumetta {
 Application::Application(Services& services, std::string data_folder)
     : services_(services), main_form_(services, std::move(data_folder)) {
   forms_.Add(main_form_);
+  forms_.Add(main_form_.full_preview());
   forms_.SetMain(main_form_);
 }
 

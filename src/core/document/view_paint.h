@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/document/document.h"
+#include "core/document/view_scaler.h"
+
+namespace lumetta {
+
+// What the view shows around and under the picture: the chess board or one
+// color.
+struct EditorBackground {
+  bool chess = false;
+  Color32 color = 0xFF808080u;
+};
+
+// Grey for the squares where (x div 8) and (y div 8) have the same parity,
+// so the top-left square is grey. Its alpha never reaches the screen.
+constexpr Color32 kChessGrey = 0x1FB0B0B0u;
+constexpr Color32 kChessWhite = 0xFFFFFFFFu;
+constexpr int kChessSquare = 8;
+
+// Fills `clip` of the view's buffer. The squares are anchored to the buffer,
+// so they stay put whatever the zoom and scroll.
+void PaintEditorBackground(Bitmap32& buffer, const Rect& clip, const EditorBackground& background);
+
+// Draws the main picture and every visible layer, in stack order, into `dst`
+// through `mapping`, only inside `clip`: picture layers with their draw mode,
+// master alpha and filter, tool layers by their paint handler, the rubber
+// band as its frame and handles.
+void PaintDocument(const Document& doc, Bitmap32& dst, const PictureMapping& mapping,
+                   const Rect& clip, ScalerScratch& scratch);
+
+// Paints `clip` of the view's buffer (the size of the view's client area):
+// the background, then the document at the view's zoom and scroll.
+void PaintView(const Document& doc, const EditorBackground& background, Bitmap32& buffer,
+               const Rect& clip, ScalerScratch& scratch);
+
+}  // namespace lumetta

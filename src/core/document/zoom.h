@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/document/document.h"
+
+namespace lumetta {
+
+// The zoom commands. The view reports a zoom change as a change of the
+// document, so each of them puts `modified` back as it found it: zooming
+// alone never asks to save.
+
+// `ScaleComboChange`: the box's text without "%" and spaces, 1 to 2000,
+// is the zoom in percent; any other number or text puts the present zoom
+// back into the box. An empty text is left alone.
+void ScaleComboChange(Document& doc);
+// One notch up zooms out by 1.1 down to 20%, one notch down zooms in by 1.1
+// up to 2000%.
+void ImgViewMouseWheelUp(Document& doc);
+void ImgViewMouseWheelDown(Document& doc);
+// "Actual Size": 100%.
+void ActualSizeClick(Document& doc);
+// "Fit To Window": `FitToWindow`, keeping `modified`.
+void FitToWindowClick(Document& doc);
+
+// Fits a picture that does not fit the client area into it with a margin of
+// 1.1; a picture that fits keeps the zoom.
+void FitToWindow(Document& doc);
+// "Interpolate": linear or nearest resampling for the main picture and every
+// picture layer.
+void ImageInterpolateClick(Document& doc);
+
+}  // namespace lumetta

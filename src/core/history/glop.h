@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/image/bitmap32.h"
+#include "core/image/rect.h"
+
+namespace lumetta {
+
+// `HistoryKind`: how a slot's snapshot is put back.
+enum class HistoryKind {
+  kNone,    // "none": the slot is empty
+  kEffect,  // "effect": a picture layer's bitmap or the main picture
+  kSize,    // "size": the main picture before a resize
+  kCrop,    // "crop": the main picture before a canvas crop
+  kGeom,    // "geom": one layer's bitmap and location
+};
+
+const char* HistoryKindName(HistoryKind kind);
+
+// The layer index that stands for the main picture in a slot.
+constexpr std::int32_t kMainPictureIndex = 777;
+// The index RestoreSavedBitmap takes for the main picture.
+constexpr std::int32_t kSavedMainPictureIndex = 999;
+
+// One history slot (`Glop`). The bitmap is the slot's own copy.
+struct Glop {
+  Bitmap32 bitmap;
+  HistoryKind kind = HistoryKind::kNone;
+  // "effect" and "geom": the layer's stack index, or kMainPictureIndex.
+  std::int32_t layer_index = 0;
+  // "geom": the layer's location.
+  FloatRect location;
+  // "crop": the crop rectangle's rounded left and top, set by the crop command.
+  std::int32_t dx = 0;
+  std::int32_t dy = 0;
+};
+
+}  // namespace lumetta

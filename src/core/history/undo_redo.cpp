@@ -1,0 +1,133 @@
+#include <cmath>
+#include <string>
+
+#include "core/error.h"
+#include "core/history/history.h"
+#include "core/image/rounding.h"
+
+namespace lumetta {
+
+// A slot refers to its layer by stack index. Deleting a layer keeps the
+// indexes right, but opening another document empties only the undo slot,
+// so the redo slot may name a layer that is gone: that is refused before
+// anything changes.
+BitmapLayer& History::SlotLayer(const Glop& slot, const char* command) {
+  BitmapLayer* layer = AsBitmapLayer(doc_.Layers().At(slot.layer_index));
+  if (!layer)
+    throw Error(std::string(command) + " is not possible: the layer it belongs to (layer " +
+                std::to_string(slot.layer_index) + ") no longer exists.");
+  return *layer;
+}
+
+Bitmap32& History::SnapshotTarget(const Glop& slot, const char* command) {
+  if (slot.layer_index == kMainPictureIndex) return doc_.MainPicture();
+  return SlotLayer(slot, command).bitmap;
+}
+
+// Every layer, the rubber band and tool layers included, follows the main
+// picture's change of size.
+void History::ScaleLayers(const Bitmap32& before) {
+  const Bitmap32& main = doc_.MainPicture();
+  if (before.Empty() || main.Empty()) return;
+  const double fx = static_cast<double>(main.Width()) / before.Width();
+  const double fy = static_cast<double>(main.Height()) / before.Height();
+  for (const auto& layer : doc_.Layers()) {
+    FloatRect& r = layer->location;
+    r = {static_cast<float>(Round(r.left / fx)), static_cast<float>(Round(r.top / fy)),
+         static_cast<float>(Round(r.right / fx)), static_cast<float>(Round(r.bottom / fy))};
+  }
+}
+
+// The band is not moved by itself: it takes its child's new location, so
+// frame and layer stay together.
+void History::MoveLayers(int dx, int dy) {
+  RubberbandLayer* band = doc_.RubberBand();
+  for (const auto& layer : doc_.Layers()) {
+    if (layer.get() == band) continue;
+    FloatRect& r = layer->location;
+    r = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+  }
+  if (band && band->child) band->location = band->child->location;
+}
+
+// Re-selecting a selected layer fits the band to it again and ends any drag.
+void History::PutBackLayer(BitmapLayer& layer, const Glop& from) {
+  layer.bitmap = from.bitmap;
+  doc_.SetLayerLocation(layer, from.location);
+  if (doc_.Selected() == &layer) {
+    doc_.SelectLayer(nullptr);
+    doc_.SelectLayer(&layer);
+  }
+}
+
+void History::Undo() {
+  switch (undo_slot.kind) {
+    case HistoryKind::kEffect: {
+      Bitmap32& target = SnapshotTarget(undo_slot, "Undo");
+      FillFrom(redo_slot, HistoryKind::kEffect, target);
+      redo_slot.layer_index = undo_slot.layer_index;
+      target = undo_slot.bitmap;
+      break;
+    }
+    case HistoryKind::kSize:
+      FillFrom(redo_slot, HistoryKind::kSize, doc_.MainPicture());
+      ScaleLayers(undo_slot.bitmap);
+      doc_.MainPicture() = undo_slot.bitmap;
+      break;
+    case HistoryKind::kGeom: {
+      BitmapLayer& layer = SlotLayer(undo_slot, "Undo");
+      FillFrom(redo_slot, HistoryKind::kGeom, layer.bitmap);
+      redo_slot.layer_index = undo_slot.layer_index;
+      redo_slot.location = layer.location;
+      PutBackLayer(layer, undo_slot);
+      break;
+    }
+    case HistoryKind::kCrop:
+      FillFrom(redo_slot, HistoryKind::kCrop, doc_.MainPicture());
+      redo_slot.dx = undo_slot.dx;
+      redo_slot.dy = undo_slot.dy;
+      doc_.MainPicture() = undo_slot.bitmap;
+      MoveLayers(undo_slot.dx, undo_slot.dy);
+      break;
+    case HistoryKind::kNone:
+      return;
+  }
+  undo_slot.kind = HistoryKind::kNone;
+  doc_.Changed();
+}
+
+void History::Redo() {
+  switch (redo_slot.kind) {
+    case HistoryKind::kEffect: {
+      Bitmap32& target = SnapshotTarget(redo_slot, "Redo");
+      FillFrom(undo_slot, HistoryKind::kEffect, target);
+      undo_slot.layer_index = redo_slot.layer_index;
+      target = redo_slot.bitmap;
+      break;
+    }
+    case HistoryKind::kSize:
+      RecordSizeUndo();
+      ScaleLayers(redo_slot.bitmap);
+      doc_.MainPicture() = redo_slot.bitmap;
+      break;
+    case HistoryKind::kGeom: {
+      BitmapLayer& layer = SlotLayer(redo_slot, "Redo");
+      FillFrom(undo_slot, HistoryKind::kGeom, layer.bitmap);
+      undo_slot.layer_index = redo_slot.layer_index;
+      undo_slot.location = layer.location;
+      PutBackLayer(layer, redo_slot);
+      break;
+    }
+    case HistoryKind::kCrop:
+      RecordCropUndo();
+      doc_.MainPicture() = redo_slot.bitmap;
+      MoveLayers(-redo_slot.dx, -redo_slot.dy);
+      break;
+    case HistoryKind::kNone:
+      return;
+  }
+  redo_slot.kind = HistoryKind::kNone;
+  doc_.Changed();
+}
+
+}  // namespace lumetta
