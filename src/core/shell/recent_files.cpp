@@ -16,16 +16,15 @@ RecentFiles::RecentFiles(Actions actions) : actions_(std::move(actions)) {
   for (Label& link : links) link.caption = std::string(kLinkPlaceholder);
 }
 
-std::vector<RecentFiles::Binding> RecentFiles::Bindings() {
-  std::vector<Binding> bindings;
-  bindings.push_back({"N14", N14, {}});
+void RecentFiles::Register(Form& form) {
+  form.Register("N14", N14);
   for (int i = 0; i < kMaxEntries; ++i) {
     const std::string name = i == 0 ? "N15" : "RecentFile" + std::to_string(i + 1);
-    bindings.push_back({name, *entries_[i], [this, i] { OpenRecentFile(i); }});
+    form.Register(
+        name, *entries_[i], [this, i] { OpenRecentFile(i); }, "OpenRecentFile");
   }
   for (int k = 0; k < kLinkCount; ++k)
-    bindings.push_back({"Lab" + std::to_string(k + 1), links[k], [this, k] { LinkClick(k); }});
-  return bindings;
+    form.Register("Lab" + std::to_string(k + 1), links[k], [this, k] { LinkClick(k); });
 }
 
 bool RecentFiles::IsPlaceholder(std::string_view caption) {

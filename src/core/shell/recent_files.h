@@ -33,20 +33,14 @@ class RecentFiles {
     std::function<void(const std::string& path)> open;
   };
 
-  // A control, its name and its click handler, for the owning form to register.
-  struct Binding {
-    std::string name;
-    Control& control;
-    Handler on_click;
-  };
-
   explicit RecentFiles(Actions actions);
   RecentFiles(const RecentFiles&) = delete;
   RecentFiles& operator=(const RecentFiles&) = delete;
 
-  // The submenu ("N14"), its entries ("N15", then "RecentFile2" to
-  // "RecentFile5", each clicking OpenRecentFile) and the links "Lab1" to "Lab4".
-  std::vector<Binding> Bindings();
+  // Registers on `form` (the main form) the submenu "N14", its entries "N15"
+  // and "RecentFile2" to "RecentFile5", each clicking OpenRecentFile, and the
+  // links "Lab1" to "Lab4". The form adds N14 to its File menu itself.
+  void Register(Form& form);
 
   // Start-up: fills the submenu from the lines of "Dirs.lst" and sets the
   // links, which keep those captions for the whole run. Runs once, on the

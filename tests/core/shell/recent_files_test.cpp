@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "core/forms/scripted_services.h"
+
 namespace lumetta {
 namespace {
 
@@ -134,16 +138,20 @@ TEST_F(RecentFilesTest, ExitWritesOneLineAfterOneOpenFromAClearList) {
   EXPECT_EQ(recent.Lines(), Lines{"/pics/cat.jpg"});
 }
 
-TEST_F(RecentFilesTest, BindingsNameEveryControlAndClickThroughToTheList) {
-  recent.Load({"/1", "/2"});
-  Lines names;
-  for (auto& b : recent.Bindings()) {
-    names.push_back(b.name);
-    if (b.name == "RecentFile2" || b.name == "Lab1") b.on_click();
-  }
-  EXPECT_EQ(names, (Lines{"N14", "N15", "RecentFile2", "RecentFile3", "RecentFile4", "RecentFile5",
-                          "Lab1", "Lab2", "Lab3", "Lab4"}));
-  EXPECT_EQ(opened, (Lines{"/2", "/1"}));
+TEST_F(RecentFilesTest, TheMainFormReachesEveryControlByNameAndPath) {
+  std::ostringstream out;
+  ScriptedServices services(out);
+  Form form("TMainForm", services);
+  MenuItem file("File");
+  file.Add(recent.N14);
+  recent.Register(form);
+  recent.Load({"/p/1.jpg", "/p/2.jpg"});
+  for (const char* name : {"N14", "N15", "RecentFile2", "RecentFile3", "RecentFile4", "RecentFile5",
+                           "Lab1", "Lab2", "Lab3", "Lab4"})
+    EXPECT_NE(form.Find(name), nullptr) << name;
+  form.UserClick(*form.Find("File>Recent Files>/p/2.jpg"));
+  form.UserClick(*form.Find("Lab1"));
+  EXPECT_EQ(opened, (Lines{"/p/2.jpg", "/p/1.jpg"}));
 }
 
 }  // namespace
