@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "core/io/picture_files.h"
+#include "help_page.h"
 #include "sample_photo.h"
 #include "settings_defaults.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder(argv[1]);
     std::filesystem::create_directories(folder / "Samples");
     mkdata::WriteDefaultSettings(folder.string());
+    mkdata::WriteHelpPage(folder.string());
     lumetta::SaveJpeg(mkdata::DrawSamplePhoto(2400, 1600), (folder / "Samples/Meadow.jpg").string(),
                       92);
   } catch (const std::exception& e) {
