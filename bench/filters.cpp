@@ -1,0 +1,191 @@
+// Milliseconds of the pixel filters on a 24-megapixel photo-like picture,
+// beside a memcpy of the same bytes for scale. `--write-photo=PATH` writes
+// the picture as a binary PPM instead, so that other tools can be timed on
+// the same pixels (bench/compare_filters.sh).
+#include "core/effects/filters/filters.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/effects/filters/parallel_rows.h"
+#include "core/image/picture24.h"
+
+namespace {
+
+using namespace lumetta;
+
+constexpr int kWidth = 6000, kHeight = 4000;
+
+// Smooth light and colour with edges and fine grain, like a photo: flat
+// noise or flat colour would flatter some routines and punish others.
+Picture24 MakePhoto() {
+  Picture24 p(kWidth, kHeight);
+  std::uint32_t grain = 2463534242u;
+  for (int y = 0; y < kHeight; ++y) {
+    std::uint8_t* row = p.Row(y);
+    for (int x = 0; x < kWidth; ++x) {
+      const double u = double(x) / kWidth, v = double(y) / kHeight;
+      const bool disc = (u - 0.6) * (u - 0.6) + (v - 0.4) * (v - 0.4) < 0.04;
+      double blue = 150 + 90 * std::sin(7 * u + 3 * v);
+      double green = 110 + 80 * std::cos(5 * v - 2 * u) * (disc ? 0.4 : 1);
+      double red = disc ? 220 - 60 * v : 90 + 100 * u * v;
+      grain ^= grain << 13, grain ^= grain >> 17, grain ^= grain << 5;
+      const double n = int(grain % 17) - 8;
+      auto put = [&](int c, double value) {
+        row[3 * x + c] = static_cast<std::uint8_t>(std::fmin(255, std::fmax(0, value + n)));
+      };
+      put(0, blue), put(1, green), put(2, red);
+    }
+  }
+  return p;
+}
+
+const Picture24& Photo() {
+  static const Picture24 photo = MakePhoto();
+  return photo;
+}
+
+// A smooth map, as the plasma textures are.
+const Picture24& Map() {
+  static const Picture24 map = [] {
+    Picture24 m(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        m.Row(y)[3 * x] = static_cast<std::uint8_t>(128 + 127 * std::sin(x * 0.003 + y * 0.005));
+    return m;
+  }();
+  return map;
+}
+
+bool WritePpm(const Picture24& p, const char* path) {
+  std::FILE* f = std::fopen(path, "wb");
+  if (!f) return false;
+  std::fprintf(f, "P6\n%d %d\n255\n", p.Width(), p.Height());
+  std::string row(static_cast<std::size_t>(p.Stride()), '\0');
+  for (int y = 0; y < p.Height(); ++y) {
+    const std::uint8_t* bgr = p.Row(y);
+    for (int x = 0; x < p.Width(); ++x) {
+      row[3 * x] = static_cast<char>(bgr[3 * x + 2]);
+      row[3 * x + 1] = static_cast<char>(bgr[3 * x + 1]);
+      row[3 * x + 2] = static_cast<char>(bgr[3 * x]);
+    }
+    std::fwrite(row.data(), 1, row.size(), f);
+  }
+  return std::fclose(f) == 0;
+}
+
+void Report(benchmark::State& state) {
+  state.SetItemsProcessed(state.iterations() * std::int64_t{kWidth} * kHeight);
+  state.counters["threads"] = FilterThreads();
+}
+
+template <typename Routine>
+void InPlace(benchmark::State& state, Routine routine) {
+  Picture24 p = Photo();
+  for (auto _ : state) {
+    routine(p);
+    benchmark::ClobberMemory();
+  }
+  Report(state);
+}
+
+template <typename Routine>
+void ToDestination(benchmark::State& state, Routine routine) {
+  const Picture24& src = Photo();
+  Picture24 dst(kWidth, kHeight);
+  for (auto _ : state) {
+    routine(src, dst);
+    benchmark::ClobberMemory();
+  }
+  Report(state);
+}
+
+void BM_Memcpy(benchmark::State& state) {
+  const Picture24& src = Photo();
+  Picture24 dst(kWidth, kHeight);
+  for (auto _ : state) {
+    std::memcpy(dst.Bits(), src.Bits(), static_cast<std::size_t>(src.Stride() * kHeight));
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * std::int64_t{kWidth} * kHeight);
+  state.counters["threads"] = 1;
+}
+
+void BM_Invert(benchmark::State& s) {
+  InPlace(s, [](Picture24& p) { Invert(p); });
+}
+void BM_Posterize(benchmark::State& s) {
+  ToDestination(s, [](const Picture24& a, Picture24& b) { Posterize(a, b, 53); });
+}
+void BM_ColorNoise(benchmark::State& s) {
+  InPlace(s, [](Picture24& p) { ColorNoise(p, 50); });
+}
+void BM_MonoNoise(benchmark::State& s) {
+  InPlace(s, [](Picture24& p) { MonoNoise(p, 60); });
+}
+void BM_Mosaic(benchmark::State& s) {
+  InPlace(s, [](Picture24& p) { Mosaic(p, 60); });
+}
+void BM_Blur(benchmark::State& s) {
+  InPlace(s, [](Picture24& p) { Blur(p, 2); });
+}
+void BM_RepeatBlur(benchmark::State& s) {
+  InPlace(s, [](Picture24& p) { RepeatBlur(p, 3); });
+}
+void BM_Spray(benchmark::State& s) {
+  InPlace(s, [](Picture24& p) { Spray(p, 15); });
+}
+void BM_FishEye(benchmark::State& s) {
+  ToDestination(s, [](const Picture24& a, Picture24& b) { FishEye(a, b, 1.3); });
+}
+void BM_Swirl(benchmark::State& s) {
+  ToDestination(s, [](const Picture24& a, Picture24& b) { Swirl(a, b, 99); });
+}
+void BM_Wave(benchmark::State& s) {
+  InPlace(s, [](Picture24& p) { Wave(p, 10); });
+}
+void BM_Zigzag(benchmark::State& s) {
+  InPlace(s, [](Picture24& p) { Zigzag(p, 20); });
+}
+void BM_DisplaceByMap(benchmark::State& s) {
+  Map();
+  ToDestination(s, [](const Picture24& a, Picture24& b) { DisplaceByMap(a, Map(), b, 1.2, 0.3); });
+}
+void BM_SharpenPicture(benchmark::State& s) {
+  ToDestination(s, [](const Picture24& a, Picture24& b) { SharpenPicture(a, b, 5); });
+}
+
+#define FILTER_BENCHMARK(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->UseRealTime()
+FILTER_BENCHMARK(BM_Memcpy);
+FILTER_BENCHMARK(BM_Invert);
+FILTER_BENCHMARK(BM_Posterize);
+FILTER_BENCHMARK(BM_ColorNoise);
+FILTER_BENCHMARK(BM_MonoNoise);
+FILTER_BENCHMARK(BM_Mosaic);
+FILTER_BENCHMARK(BM_Blur);
+FILTER_BENCHMARK(BM_RepeatBlur);
+FILTER_BENCHMARK(BM_Spray);
+FILTER_BENCHMARK(BM_FishEye);
+FILTER_BENCHMARK(BM_Swirl);
+FILTER_BENCHMARK(BM_Wave);
+FILTER_BENCHMARK(BM_Zigzag);
+FILTER_BENCHMARK(BM_DisplaceByMap);
+FILTER_BENCHMARK(BM_SharpenPicture);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string write_flag = "--write-photo=";
+  for (int i = 1; i < argc; ++i)
+    if (std::strncmp(argv[i], write_flag.c_str(), write_flag.size()) == 0)
+      return WritePpm(Photo(), argv[i] + write_flag.size()) ? 0 : 1;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
