@@ -69,8 +69,8 @@ struct SceneBrush {
 
 struct SceneFont {
   std::u16string face;
-  // Negative: the em height; positive: the cell height (ascent plus descent);
-  // 0: a default height. In the command's own units.
+  // Negative: the em height; positive: the cell height (ascent plus descent).
+  // In the command's own units.
   double height = 0;
   int weight = 400;
   bool italic = false;
@@ -128,6 +128,10 @@ struct DrawImage {
   double src_x = 0, src_y = 0, src_w = 0, src_h = 0;
   PointD dest_min, dest_max;
   Rop rop = kCopy;
+  // Blending instead of copying: the image's colors are premultiplied by its
+  // alpha, and the whole image is drawn at `opacity`.
+  bool premultiplied_alpha = false;
+  double opacity = 1;
 };
 
 // The clip region after this command: the whole picture, then each step in order.
