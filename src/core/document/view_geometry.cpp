@@ -18,14 +18,14 @@ int DrawnLength(int picture_length, float scale) {
 
 }  // namespace
 
-FloatRect PictureMapping::ToControl(const FloatRect& r) const {
+FloatRect PictureMapping::RectToControl(const FloatRect& r) const {
   const PointF a = ToControl(PointF{r.left, r.top});
   const PointF b = ToControl(PointF{r.right, r.bottom});
   return {static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x),
           static_cast<float>(b.y)};
 }
 
-FloatRect PictureMapping::ToPicture(const FloatRect& r) const {
+FloatRect PictureMapping::RectToPicture(const FloatRect& r) const {
   const PointF a = ToPicture(PointF{r.left, r.top});
   const PointF b = ToPicture(PointF{r.right, r.bottom});
   return {static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x),

@@ -20,8 +20,8 @@ struct PictureMapping {
 
   PointF ToControl(PointF p) const { return {left + p.x * scale_x, top + p.y * scale_y}; }
   PointF ToPicture(PointF c) const { return {(c.x - left) / scale_x, (c.y - top) / scale_y}; }
-  FloatRect ToControl(const FloatRect& r) const;
-  FloatRect ToPicture(const FloatRect& r) const;
+  FloatRect RectToControl(const FloatRect& r) const;
+  FloatRect RectToPicture(const FloatRect& r) const;
 };
 
 // The rectangle of whole pixels a float rectangle covers when drawn: each

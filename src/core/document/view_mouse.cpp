@@ -34,7 +34,7 @@ PositionedLayer* ViewMouse::LayerAt(PointF point) const {
   for (int i = layers.Count() - 1; i >= 0; --i) {
     PositionedLayer* layer = layers.At(i);
     if (!layer->visible || !layer->mouse_events) continue;
-    const FloatRect on_screen = mapping.ToControl(layer->location);
+    const FloatRect on_screen = mapping.RectToControl(layer->location);
     const bool hit = layer->Kind() == LayerKind::kRubberband
                          ? BandHitTest(on_screen, point) != DragState::kNone
                          : Inside(on_screen, point);
@@ -46,7 +46,7 @@ PositionedLayer* ViewMouse::LayerAt(PointF point) const {
 DragState ViewMouse::DragStateAt(PointF point) const {
   const RubberbandLayer* band = doc_.RubberBand();
   if (!band || LayerAt(point) != band) return DragState::kNone;
-  return BandHitTest(doc_.View().Mapping().ToControl(band->location), point);
+  return BandHitTest(doc_.View().Mapping().RectToControl(band->location), point);
 }
 
 void ViewMouse::MouseDown(MouseButton button, Modifiers, PointF point) {

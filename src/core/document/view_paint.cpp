@@ -24,12 +24,12 @@ void PaintEditorBackground(Bitmap32& buffer, const Rect& clip, const EditorBackg
 void PaintDocument(const Document& doc, Bitmap32& dst, const PictureMapping& mapping,
                    const Rect& clip, ScalerScratch& scratch) {
   const Bitmap32& main = doc.MainPicture();
-  const Rect picture_rect = RoundRect(mapping.ToControl(
+  const Rect picture_rect = RoundRect(mapping.RectToControl(
       FloatRect{0, 0, static_cast<float>(main.Width()), static_cast<float>(main.Height())}));
   ScaledDraw(main, dst, picture_rect, clip, scratch);
   for (const auto& layer : doc.Layers()) {
     if (!layer->visible) continue;
-    const FloatRect on_screen = mapping.ToControl(layer->location);
+    const FloatRect on_screen = mapping.RectToControl(layer->location);
     switch (layer->Kind()) {
       case LayerKind::kBitmap: {
         const auto& picture = static_cast<const BitmapLayer&>(*layer);
