@@ -139,7 +139,8 @@ void ReadProject(ByteSpan data, const std::string& name, const ProjectSink& sink
   }
   const std::size_t main_line = sizes.size() == 1 ? 0 : sizes.size() - 2;
   const ByteSpan main_bytes = parts.Take(sizes[main_line], "the main picture");
-  sink.main_picture(DecodePicture(main_bytes, name, "the main picture", limits));
+  Bitmap32 main_picture = DecodePicture(main_bytes, name, "the main picture", limits);
+  if (sink.main_picture) sink.main_picture(std::move(main_picture));
 
   // The layer pictures lie before the main one, the topmost last.
   std::size_t images_left = main_line;
@@ -150,7 +151,8 @@ void ReadProject(ByteSpan data, const std::string& name, const ProjectSink& sink
     const std::string what = "layer " + std::to_string(images_left--);
     const ByteSpan image = parts.Take(sizes[images_left], "the picture of " + what);
     Bitmap32 bitmap = DecodePicture(image, name, "the picture of " + what, limits);
-    sink.layer(LayerFromRecord(record, std::move(bitmap), name, what));
+    ProjectLayer layer = LayerFromRecord(record, std::move(bitmap), name, what);
+    if (sink.layer) sink.layer(std::move(layer));
   }
 }
 
