@@ -1,0 +1,27 @@
+#include "core/effects/round_trip.h"
+
+#include "core/error.h"
+#include "core/image/bitmap_ops.h"
+
+namespace lumetta {
+
+void RoundTrip24(EffectWorkspace& workspace, Bitmap32& picture, bool keep_alpha,
+                 const PictureRoutine& routine) {
+  Picture24& p = workspace.picture;
+  ToPicture24(picture, p);
+  // The backup is refilled whole, so keeping its memory from the last call
+  // gives the same pixels as emptying it first.
+  if (keep_alpha) GrayFromAlpha(workspace.alpha_backup, picture);
+  routine(p);
+  if (p.Width() != picture.Width() || p.Height() != picture.Height())
+    throw Error("The effect changed the size of the picture it was given.");
+  FromPicture24(p, picture);
+  if (keep_alpha) SetAlphaFromIntensity(picture, workspace.alpha_backup);
+}
+
+void RoundTrip24(EffectHost& host, const PictureRoutine& routine) {
+  Bitmap32* layer = host.SelectedLayerBitmap();
+  RoundTrip24(host.Workspace(), layer ? *layer : host.MainPicture(), layer != nullptr, routine);
+}
+
+}  // namespace lumetta
