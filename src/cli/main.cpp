@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
   lumetta::cli::ScriptRunner runner(script, std::cout, app, services);
   lumetta::cli::AddBasicCommands(runner);
   lumetta::cli::AddFileCommands(runner);
+  lumetta::cli::AddViewCommands(runner);
   try {
     app.Start(args->program_args);
   } catch (const std::exception& e) {

@@ -54,5 +54,6 @@ class ScriptRunner {
 // The command families; each lives in a file of its own.
 void AddBasicCommands(ScriptRunner& runner);
 void AddFileCommands(ScriptRunner& runner);
+void AddViewCommands(ScriptRunner& runner);
 
 }  // namespace lumetta::cli

@@ -1,4 +1,6 @@
 # Runs one CLI script and compares what it printed with the expected text.
+# @NAME@ in the replacements below is a literal, not a variable reference.
+cmake_policy(SET CMP0053 NEW)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 get_filename_component(dir ${SCRIPT} DIRECTORY)

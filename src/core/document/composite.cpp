@@ -6,10 +6,15 @@ namespace lumetta {
 
 Bitmap32 RenderComposite(Document& doc) {
   doc.SelectLayer(nullptr);
+  return CompositeOf(doc);
+}
+
+Bitmap32 CompositeOf(const Document& doc) {
   const Bitmap32& main = doc.MainPicture();
   Bitmap32 composite(main.Width(), main.Height());
   ScalerScratch scratch;
-  PaintDocument(doc, composite, PictureMapping{}, composite.BoundsRect(), scratch);
+  PaintDocument(doc, composite, PictureMapping{}, composite.BoundsRect(), scratch,
+                BandPainting::kLeaveOut);
   return composite;
 }
 

@@ -10,4 +10,8 @@ namespace lumetta {
 // The editor background is never part of it.
 Bitmap32 RenderComposite(Document& doc);
 
+// The same picture without deselecting: the document is left exactly as it
+// is (the rubber band is never part of a composite).
+Bitmap32 CompositeOf(const Document& doc);
+
 }  // namespace lumetta

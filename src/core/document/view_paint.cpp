@@ -22,7 +22,7 @@ void PaintEditorBackground(Bitmap32& buffer, const Rect& clip, const EditorBackg
 }
 
 void PaintDocument(const Document& doc, Bitmap32& dst, const PictureMapping& mapping,
-                   const Rect& clip, ScalerScratch& scratch) {
+                   const Rect& clip, ScalerScratch& scratch, BandPainting band) {
   const Bitmap32& main = doc.MainPicture();
   const Rect picture_rect = RoundRect(mapping.RectToControl(
       FloatRect{0, 0, static_cast<float>(main.Width()), static_cast<float>(main.Height())}));
@@ -41,7 +41,7 @@ void PaintDocument(const Document& doc, Bitmap32& dst, const PictureMapping& map
         if (layer->on_paint) layer->on_paint(dst, on_screen, clip);
         break;
       case LayerKind::kRubberband:
-        PaintRubberBand(dst, on_screen, clip);
+        if (band == BandPainting::kDraw) PaintRubberBand(dst, on_screen, clip);
         break;
     }
   }

@@ -22,12 +22,15 @@ constexpr int kChessSquare = 8;
 // so they stay put whatever the zoom and scroll.
 void PaintEditorBackground(Bitmap32& buffer, const Rect& clip, const EditorBackground& background);
 
+enum class BandPainting { kDraw, kLeaveOut };
+
 // Draws the main picture and every visible layer, in stack order, into `dst`
 // through `mapping`, only inside `clip`: picture layers with their draw mode,
 // master alpha and filter, tool layers by their paint handler, the rubber
-// band as its frame and handles.
+// band (when drawn) as its frame and handles.
 void PaintDocument(const Document& doc, Bitmap32& dst, const PictureMapping& mapping,
-                   const Rect& clip, ScalerScratch& scratch);
+                   const Rect& clip, ScalerScratch& scratch,
+                   BandPainting band = BandPainting::kDraw);
 
 // Paints `clip` of the view's buffer (the size of the view's client area):
 // the background, then the document at the view's zoom and scroll.

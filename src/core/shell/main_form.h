@@ -40,6 +40,8 @@ class TMainForm : public Form {
   std::vector<std::string> command_line;
   // The open dialog's file name: the document's current file name.
   std::string open_file_name;
+  // The save dialog's file name.
+  std::string save_file_name;
 
   // Opens the picture file `path` as the document.
   void LoadPictureFile(const std::string& path);
