@@ -4,9 +4,13 @@
 #include <iostream>
 
 #include "core/io/picture_files.h"
+#include "effect_thumbnails.h"
 #include "help_page.h"
+#include "light_textures.h"
+#include "plasma_textures.h"
 #include "sample_photo.h"
 #include "settings_defaults.h"
+#include "vignette_mask.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -20,6 +24,10 @@ int main(int argc, char** argv) {
     mkdata::WriteHelpPage(folder.string());
     lumetta::SaveJpeg(mkdata::DrawSamplePhoto(2400, 1600), (folder / "Samples/Meadow.jpg").string(),
                       92);
+    mkdata::WriteLightTextures(folder.string());
+    mkdata::WritePlasmaTextures(folder.string());
+    mkdata::WriteVignetteMask(folder.string());
+    mkdata::WriteEffectThumbnails(folder.string());
   } catch (const std::exception& e) {
     std::cerr << "mkdata: " << e.what() << "\n";
     return 1;
