@@ -152,11 +152,11 @@ awk -F, -v vt="$vips_threads" -v mt="$magick_threads" -v copy_v="$vips_copy" \
         "$name" "${peer_what[$name]:-}"
     done
   )"'
+  { gsub(/"/, "") }
   NR == 1 { for (i = 1; i <= NF; i++) col[$i] = i; next }
   {
-    gsub(/"/, "")
     split($1, part, "/")
-    if (part[3] != "real_time_median") next
+    if (part[2] != "real_time_median") next
     name = substr(part[1], 4)
     ms[name] = $col["real_time"]
     threads[name] = $col["threads"]
