@@ -3,6 +3,7 @@
 
 #include "core/shell/application.h"
 #include "core/shell/data_folder.h"
+#include "ui/image_view/full_preview_dialog.h"
 #include "ui/main_window.h"
 #include "ui/qt_services.h"
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   lumetta::Application app(services, lumetta::ResolveDataFolder(args.data));
   lumetta::MainWindow window(app.main_form());
   services.SetMainWindow(&window);
+  lumetta::AddImageViewWindows(services);
   window.PlaceInitially();
   window.show();
   try {

@@ -1,25 +1,37 @@
 #include "ui/main_window.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
-#include <QScrollArea>
+#include <QStatusBar>
 
 #include "core/shell/main_form.h"
-#include "ui/picture_widget.h"
+#include "ui/image_view/image_view_widget.h"
+#include "ui/image_view/view_bar.h"
 
 namespace lumetta {
 
 constexpr int kClientWidth = 881;
 constexpr int kClientHeight = 650;
+constexpr int kStatusFileWidth = 350;
+constexpr int kStatusSizeWidth = 200;
 
 MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), form_(form) {
   setWindowTitle(QString::fromStdString(form.caption));
-  auto* scroll = new QScrollArea(this);
-  scroll->setAlignment(Qt::AlignCenter);
-  scroll->setWidgetResizable(true);
-  picture_ = new PictureWidget(form.MainPicture(), scroll);
-  scroll->setWidget(picture_);
-  setCentralWidget(scroll);
+  image_view_ = new ImageViewWidget(form, this);
+  image_view_->setObjectName("ImgView");
+  setCentralWidget(image_view_);
+  view_bar_ = new ViewBar(form, this);
+  addToolBar(view_bar_);
+  status_file_ = new QLabel(this);
+  status_file_->setMinimumWidth(kStatusFileWidth);
+  status_size_ = new QLabel(this);
+  status_size_->setMinimumWidth(kStatusSizeWidth);
+  statusBar()->addWidget(status_file_);
+  statusBar()->addWidget(status_size_);
+  connect(image_view_, &ImageViewWidget::Acted, this, &MainWindow::Refresh);
+  connect(view_bar_, &ViewBar::Acted, this, &MainWindow::Refresh);
+  Refresh();
 }
 
 void MainWindow::PlaceInitially() {
@@ -33,8 +45,10 @@ void MainWindow::PlaceInitially() {
 
 void MainWindow::Refresh() {
   setWindowTitle(QString::fromStdString(form_.caption));
-  picture_->setMinimumSize(picture_->sizeHint());
-  picture_->update();
+  status_file_->setText(QString::fromStdString(form_.status_panels[0]));
+  status_size_->setText(QString::fromStdString(form_.status_panels[1]));
+  view_bar_->Refresh();
+  image_view_->SyncScrollBars();
 }
 
 }  // namespace lumetta

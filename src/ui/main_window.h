@@ -2,10 +2,13 @@
 
 #include <QMainWindow>
 
+class QLabel;
+
 namespace lumetta {
 
 class TMainForm;
-class PictureWidget;
+class ImageViewWidget;
+class ViewBar;
 
 // The main window's view over TMainForm.
 class MainWindow : public QMainWindow {
@@ -19,9 +22,14 @@ class MainWindow : public QMainWindow {
   // Re-reads the model after a command.
   void Refresh();
 
+  ImageViewWidget* image_view() const { return image_view_; }
+
  private:
   TMainForm& form_;
-  PictureWidget* picture_;
+  ImageViewWidget* image_view_;
+  ViewBar* view_bar_;
+  QLabel* status_file_;
+  QLabel* status_size_;
 };
 
 }  // namespace lumetta

@@ -229,6 +229,7 @@ void TMainForm::LbButton5Click() {
 // The preview's copy of the document lives only while it shows.
 void TMainForm::N34Click() {
   full_preview_.picture = RenderComposite(document_);
+  full_preview_.picture.stretch_filter = StretchFilter::sfLinear;
   services().ShowModal(full_preview_);
   full_preview_.picture = Bitmap32();
   document_.Invalidate();

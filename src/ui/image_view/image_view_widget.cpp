@@ -1,0 +1,207 @@
+#include "ui/image_view/image_view_widget.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <cmath>
+#include <exception>
+
+#include "core/document/rubber_band.h"
+#include "core/document/view_paint.h"
+#include "core/document/zoom.h"
+#include "core/shell/main_form.h"
+#include "ui/image_view/popup_menu.h"
+
+namespace lumetta {
+namespace {
+
+// The band's handles reach past the layer's own rectangle.
+constexpr int kRepaintMargin = kBandHandleHalfSize + 2;
+constexpr int kWheelNotch = 120;
+
+PointF ToPoint(QPointF p) { return {p.x(), p.y()}; }
+
+Modifiers ToModifiers(Qt::KeyboardModifiers m) {
+  return {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier),
+          m.testFlag(Qt::AltModifier)};
+}
+
+MouseButton ToButton(Qt::MouseButton b) {
+  if (b == Qt::RightButton) return MouseButton::kRight;
+  if (b == Qt::MiddleButton) return MouseButton::kMiddle;
+  return MouseButton::kLeft;
+}
+
+Qt::CursorShape CursorFor(DragState state) {
+  switch (state) {
+    case DragState::kMove:
+      return Qt::SizeAllCursor;
+    case DragState::kLeft:
+    case DragState::kRight:
+      return Qt::SizeHorCursor;
+    case DragState::kTop:
+    case DragState::kBottom:
+      return Qt::SizeVerCursor;
+    case DragState::kTopLeft:
+    case DragState::kBottomRight:
+      return Qt::SizeFDiagCursor;
+    case DragState::kTopRight:
+    case DragState::kBottomLeft:
+      return Qt::SizeBDiagCursor;
+    case DragState::kNone:
+      break;
+  }
+  return Qt::ArrowCursor;
+}
+
+// The buffer's alpha is the document's, which the screen must not see.
+void MakeOpaque(Bitmap32& buffer, const Rect& area) {
+  for (int y = area.top; y < area.bottom; ++y) {
+    Color32* row = buffer.Row(y);
+    for (int x = area.left; x < area.right; ++x) row[x] |= 0xFF000000u;
+  }
+}
+
+}  // namespace
+
+ImageViewWidget::ImageViewWidget(TMainForm& form, QWidget* parent)
+    : QAbstractScrollArea(parent), form_(form), doc_(form.document()) {
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  viewport()->setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setFrameShape(QFrame::NoFrame);
+  doc_.on_invalidate = [this](const std::optional<FloatRect>& area) { OnInvalidate(area); };
+}
+
+ImageViewWidget::~ImageViewWidget() { doc_.on_invalidate = nullptr; }
+
+void ImageViewWidget::Act(const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const std::exception& e) {
+    form_.services().ShowError(e.what());
+  }
+  emit Acted();
+}
+
+void ImageViewWidget::SyncScrollBars() {
+  syncing_ = true;
+  const ViewGeometry& view = doc_.View();
+  horizontalScrollBar()->setRange(0, view.MaxScrollX());
+  horizontalScrollBar()->setPageStep(view.ClientWidth());
+  horizontalScrollBar()->setSingleStep(16);
+  horizontalScrollBar()->setValue(view.ScrollX());
+  verticalScrollBar()->setRange(0, view.MaxScrollY());
+  verticalScrollBar()->setPageStep(view.ClientHeight());
+  verticalScrollBar()->setSingleStep(16);
+  verticalScrollBar()->setValue(view.ScrollY());
+  syncing_ = false;
+}
+
+// A picture area is repainted with the band's margin; no area means
+// everything (zoom, scroll, a new picture).
+void ImageViewWidget::OnInvalidate(const std::optional<FloatRect>& area) {
+  if (!area) {
+    SyncScrollBars();
+    viewport()->update();
+    return;
+  }
+  const FloatRect r = doc_.View().Mapping().RectToControl(*area);
+  const int left = static_cast<int>(std::floor(std::min(r.left, r.right))) - kRepaintMargin;
+  const int top = static_cast<int>(std::floor(std::min(r.top, r.bottom))) - kRepaintMargin;
+  const int right = static_cast<int>(std::ceil(std::max(r.left, r.right))) + kRepaintMargin;
+  const int bottom = static_cast<int>(std::ceil(std::max(r.top, r.bottom))) + kRepaintMargin;
+  const QRect dirty = QRect(QPoint(left, top), QPoint(right, bottom)) & viewport()->rect();
+  if (!dirty.isEmpty()) viewport()->update(dirty);
+}
+
+void ImageViewWidget::paintEvent(QPaintEvent* event) {
+  const QSize size = viewport()->size();
+  if (buffer_.Width() != size.width() || buffer_.Height() != size.height())
+    buffer_.SetSize(size.width(), size.height());
+  const QRect r = event->rect() & viewport()->rect();
+  if (r.isEmpty() || buffer_.Empty()) return;
+  const Rect area{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+  PaintView(doc_, form_.Background(), buffer_, area, scratch_);
+  MakeOpaque(buffer_, area);
+  const QImage screen(reinterpret_cast<const uchar*>(buffer_.Bits()), buffer_.Width(),
+                      buffer_.Height(), static_cast<qsizetype>(buffer_.Width()) * 4,
+                      QImage::Format_RGB32);
+  QPainter painter(viewport());
+  painter.drawImage(r.topLeft(), screen, r);
+}
+
+void ImageViewWidget::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  doc_.SetClientSize(viewport()->width(), viewport()->height());
+  SyncScrollBars();
+}
+
+void ImageViewWidget::scrollContentsBy(int, int) {
+  if (syncing_) return;
+  doc_.ScrollTo(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+void ImageViewWidget::mousePressEvent(QMouseEvent* event) {
+  const PointF point = ToPoint(event->position());
+  const MouseButton button = ToButton(event->button());
+  const Modifiers modifiers = ToModifiers(event->modifiers());
+  Act([&] { form_.view_mouse().MouseDown(button, modifiers, point); });
+}
+
+void ImageViewWidget::mouseMoveEvent(QMouseEvent* event) {
+  const PointF point = ToPoint(event->position());
+  const Modifiers modifiers = ToModifiers(event->modifiers());
+  if (!form_.view_mouse().Dragging() && !form_.view_mouse().on_color_hover) {
+    UpdateCursor(event->position());
+    return;
+  }
+  Act([&] { form_.view_mouse().MouseMove(modifiers, point); });
+}
+
+void ImageViewWidget::mouseReleaseEvent(QMouseEvent* event) {
+  form_.view_mouse().MouseUp();
+  UpdateCursor(event->position());
+}
+
+void ImageViewWidget::mouseDoubleClickEvent(QMouseEvent*) {}
+
+void ImageViewWidget::UpdateCursor(QPointF position) {
+  const ViewMouse& mouse = form_.view_mouse();
+  const Qt::CursorShape shape =
+      mouse.picking_color ? Qt::CrossCursor : CursorFor(mouse.DragStateAt(ToPoint(position)));
+  if (viewport()->cursor().shape() != shape) viewport()->setCursor(shape);
+}
+
+// One notch up zooms out, one down zooms in; high-resolution wheels add up
+// to whole notches.
+void ImageViewWidget::wheelEvent(QWheelEvent* event) {
+  wheel_remainder_ += event->angleDelta().y();
+  Act([this] {
+    for (; wheel_remainder_ >= kWheelNotch; wheel_remainder_ -= kWheelNotch)
+      ImgViewMouseWheelUp(doc_);
+    for (; wheel_remainder_ <= -kWheelNotch; wheel_remainder_ += kWheelNotch)
+      ImgViewMouseWheelDown(doc_);
+  });
+  event->accept();
+}
+
+void ImageViewWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Delete) {
+    Act([this] { form_.KeyDown("Del"); });
+    return;
+  }
+  QAbstractScrollArea::keyPressEvent(event);
+}
+
+void ImageViewWidget::contextMenuEvent(QContextMenuEvent* event) {
+  if (!form_.ImgViewContextPopup()) return;
+  ShowPopupMenu(form_, form_.layer_popup, event->globalPos(), this,
+                [this](const std::function<void()>& command) { Act(command); });
+}
+
+}  // namespace lumetta
