@@ -16,6 +16,15 @@ int PointsOf(PathOp op) { return op == PathOp::kCubicTo ? 3 : op == PathOp::kClo
 
 double Scale(const Affine& t) { return std::sqrt(std::abs(t.m11 * t.m22 - t.m12 * t.m21)); }
 
+// A pen wider than any picture draws nothing a narrower one would not, and
+// would have the renderer outline shapes of absurd size.
+ScenePen LimitedPen(ScenePen pen, const Affine& t) {
+  constexpr double kMaxPixels = 1e5;
+  const double scale = Scale(t);
+  if (pen.width * scale > kMaxPixels) pen.width = kMaxPixels / scale;
+  return pen;
+}
+
 ScenePath RectanglePath(const BoxD& box) {
   ScenePath path;
   AddRectangle(path, box);
@@ -56,7 +65,7 @@ void GdiPlayer::Emit(ScenePath path, bool closed_shape, bool continues) {
   shape.fill = closed_shape && state_.brush.style != SceneBrush::kNone;
   shape.brush = state_.brush;
   shape.stroke = state_.pen.style != ScenePen::kNone;
-  shape.pen = state_.pen;
+  shape.pen = LimitedPen(state_.pen, shape.transform);
   shape.background = {state_.background_opaque, state_.background_color};
   if ((!shape.fill && !shape.stroke) || !Sane(shape.transform, path.points)) return;
   const std::size_t points = path.points.size();
@@ -256,6 +265,7 @@ void GdiPlayer::DrawPath(bool fill, bool stroke) {
   shape.pen = state_.pen;
   // The path is in picture pixels already; the pen still scales with the transform.
   shape.pen.width *= Scale(CurrentTransform());
+  shape.pen = LimitedPen(shape.pen, shape.transform);
   shape.background = {state_.background_opaque, state_.background_color};
   const std::size_t points = path_.points.size();
   shape.path = std::move(path_);

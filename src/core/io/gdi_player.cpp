@@ -46,23 +46,27 @@ void GdiPlayer::SetDeviceResolution(double px_per_mm_x, double px_per_mm_y) {
 // --- Objects ---------------------------------------------------------------
 
 void GdiPlayer::SetObjectCount(std::size_t count) {
-  count = std::min(count, kMaxObjects);
-  objects_.assign(count, std::monostate{});
-  free_slots_.clear();
-  for (std::size_t i = 0; i < count; ++i) free_slots_.insert(free_slots_.end(), i);
+  object_count_ = std::min(count, kMaxObjects);
+  objects_.clear();
+  freed_slots_.clear();
 }
 
 void GdiPlayer::PutObject(std::size_t index, GdiObject object) {
-  if (index >= objects_.size()) return;
+  if (index >= object_count_) return;
+  if (index >= objects_.size()) objects_.resize(index + 1);
   objects_[index] = std::move(object);
-  free_slots_.erase(index);
 }
 
 void GdiPlayer::AddObject(GdiObject object) {
-  // A table already full loses the object, as the formats' own players do.
-  if (free_slots_.empty()) return;
-  const std::size_t index = *free_slots_.begin();
-  free_slots_.erase(free_slots_.begin());
+  std::size_t index = objects_.size();
+  if (!freed_slots_.empty()) {
+    index = *freed_slots_.begin();
+    freed_slots_.erase(freed_slots_.begin());
+  } else if (index < object_count_) {
+    objects_.emplace_back();
+  } else {
+    return;  // a table already full loses the object, as the formats' own players do
+  }
   objects_[index] = std::move(object);
 }
 
@@ -77,7 +81,7 @@ void GdiPlayer::SelectObject(std::size_t index) {
 void GdiPlayer::DeleteObject(std::size_t index) {
   if (index >= objects_.size() || std::holds_alternative<std::monostate>(objects_[index])) return;
   objects_[index] = std::monostate{};
-  free_slots_.insert(index);
+  freed_slots_.insert(index);
 }
 
 void GdiPlayer::SelectStockObject(std::uint32_t id) {

@@ -170,8 +170,11 @@ class GdiPlayer {
   MetafileScene scene_;
   DcState state_;
   std::vector<DcState> saved_;
+  // Grown as slots are used, up to the count the file declares.
   std::vector<GdiObject> objects_;
-  std::set<std::size_t> free_slots_;
+  std::size_t object_count_ = 0;
+  // Slots freed below the highest one ever taken: WMF objects take the lowest free slot.
+  std::set<std::size_t> freed_slots_;
   Affine device_to_picture_;
   double px_per_mm_x_ = 96 / 25.4, px_per_mm_y_ = 96 / 25.4;
   bool in_path_ = false;

@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kCubeLevels = 6;
 constexpr int kCubeStep = 51;
-constexpr int kCubeColors = kCubeLevels * kCubeLevels * kCubeLevels;
 
 int SquaredDistance(Color32 a, Color32 b) {
   const int dr = int(RedOf(a)) - int(RedOf(b));

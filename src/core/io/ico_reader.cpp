@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -29,8 +30,10 @@ void ReadImageHeader(IconImage& image, const std::string& name) {
       const std::uint32_t v = r.U32();
       return (v >> 24) | ((v >> 8) & 0xFF00) | ((v << 8) & 0xFF0000) | (v << 24);
     };
-    image.w = be32();
-    image.h = be32();
+    // Sizes past any picture's are refused later; capped here so that comparing
+    // areas cannot overflow.
+    image.w = std::min<std::uint32_t>(be32(), kMaxPictureSide + 1);
+    image.h = std::min<std::uint32_t>(be32(), kMaxPictureSide + 1);
     const int depth = r.U8(), color_type = r.U8();
     static constexpr int kChannels[7] = {1, 0, 3, 1, 2, 0, 4};
     image.bits = depth * (color_type <= 6 ? kChannels[color_type] : 0);

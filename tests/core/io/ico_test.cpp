@@ -78,11 +78,17 @@ TEST(IcoTest, DamagedFilesRaiseErrorsNamingTheFile) {
   const std::vector<std::uint8_t> whole = Icon({kSmall});
   std::vector<std::uint8_t> no_mask = kSmall;
   no_mask.resize(no_mask.size() - 8);
+  // A PNG entry whose header claims 4294967295 x 4294967295 pixels.
+  std::vector<std::uint8_t> huge_png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                        0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+  huge_png.insert(huge_png.end(),
+                  {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 8, 6, 0, 0, 0, 0, 0, 0, 0});
   struct Case {
     const char* what;
     std::vector<std::uint8_t> bytes;
     const char* expected;
   } cases[] = {
+      {"huge png entry beside a small one", Icon({kSmall, huge_png}), "PNG"},
       {"not an icon", {'B', 'M', 0, 0, 0, 0}, "not an icon"},
       {"no images", Icon({}), "no icon image"},
       {"image past the end", Icon({kSmall}, 5000), "beyond the end"},

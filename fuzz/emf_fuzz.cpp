@@ -1,0 +1,10 @@
+// The player, without a renderer: every record walked, every size checked.
+#include "core/io/metafile_player.h"
+#include "picture_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return lumetta::FuzzOne(data, size,
+                          [](lumetta::ByteSpan bytes, const lumetta::DecodeLimits& limits) {
+                            lumetta::PlayEmf(bytes, "fuzz", limits);
+                          });
+}

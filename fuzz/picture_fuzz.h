@@ -1,0 +1,29 @@
+#pragma once
+
+// The shape of every picture reader's fuzz target: arbitrary bytes must give a
+// picture or lumetta::Error, never a crash, a leak or a read outside the input.
+#include <cstddef>
+#include <cstdint>
+
+#include "core/error.h"
+#include "core/io/picture_decoders.h"
+
+namespace lumetta {
+
+// A few header bytes must not be able to ask for gigabytes.
+inline DecodeLimits FuzzLimits() {
+  DecodeLimits limits;
+  limits.max_pixels = 1 << 22;
+  return limits;
+}
+
+template <typename Decode>
+int FuzzOne(const std::uint8_t* data, std::size_t size, Decode decode) {
+  try {
+    decode(ByteSpan(data, size), FuzzLimits());
+  } catch (const Error&) {
+  }
+  return 0;
+}
+
+}  // namespace lumetta
