@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <functional>
 
 #include "core/io/picture_files.h"
 #include "texture_drawing.h"
@@ -15,7 +14,7 @@ namespace {
 constexpr int kWidth = 640, kHeight = 480;
 constexpr float kAspect = 4.0f / 3.0f;
 
-using Light = std::function<float(float u, float v)>;
+using Light = float (*)(float u, float v);
 
 // Distance in picture-shaped units: one unit is the picture's height.
 float Distance(float u, float v, float cu, float cv) {
@@ -36,7 +35,9 @@ float Rays(float u, float v, float cu, float cv, float count, float sharpness, s
 
 float Spotlight(float u, float v) { return std::max(Spot(u, v, 0.32f, 0.3f, 0.62f), 0.04f); }
 
-float TopDown(float, float v) { return 1 - v; }
+// Also the mask of the "Top Part" and "Bottom Part" accents: a white top and
+// a black bottom band where the picture is wholly one or the other.
+float TopDown(float, float v) { return 1 - SmoothStep01(0.2f, 0.8f, v); }
 
 // Four panes of a window falling aslant on a wall.
 float Window(float u, float v) {
@@ -122,10 +123,11 @@ float Bokeh(float u, float v) {
   return light;
 }
 
-// White in the middle, fading to black towards the edges, as an oval.
+// The mask of the oval accents: white in the middle, fading to black
+// towards the edges as an oval, black in the corners.
 float IrisRound(float u, float v) {
   const float d = std::hypot((u - 0.5f) * 2, (v - 0.5f) * 2);
-  return 1 - SmoothStep01(0.3f, 1.0f, d);
+  return 1 - SmoothStep01(0.45f, 0.95f, d);
 }
 
 }  // namespace
@@ -139,9 +141,14 @@ void WriteLightTextures(const std::string& folder) {
   for (std::size_t i = 0; i < lights.size(); ++i) {
     char name[16];
     std::snprintf(name, sizeof name, "%02zu.jpg", i + 1);
-    lumetta::SaveJpeg(GrayPicture(kWidth, kHeight, lights[i]), (svet / name).string(), 92);
+    // The two accent masks are smooth and read on every accented preview:
+    // a small picture loads fast and stretches as well.
+    const int scale = lights[i] == TopDown ? 2 : 1;
+    lumetta::SaveJpeg(GrayPicture(kWidth / scale, kHeight / scale, lights[i]),
+                      (svet / name).string(), 92);
   }
-  lumetta::SaveJpeg(GrayPicture(kWidth, kHeight, IrisRound), (svet / "IrisRound.jpg").string(), 92);
+  lumetta::SaveJpeg(GrayPicture(kWidth / 2, kHeight / 2, IrisRound),
+                    (svet / "IrisRound.jpg").string(), 92);
 }
 
 }  // namespace mkdata

@@ -1,8 +1,8 @@
 #include "core/effects/accent.h"
 
+#include "core/effects/row_blend.h"
 #include "core/effects/texture_stretch.h"
 #include "core/error.h"
-#include "core/image/blend.h"
 #include "core/image/rounding.h"
 
 namespace lumetta {
@@ -46,13 +46,8 @@ void BlendMaskPicture(EffectHost& host, Bitmap32& picture, const Bitmap32& pre_e
                       const char* mask_name, bool inverted) {
   const Bitmap32 mask = host.LoadDataPicture(mask_name);
   StretchedIntensity weights(mask, picture.Width(), picture.Height(), inverted);
-  for (int y = 0; y < picture.Height(); ++y) {
-    const std::uint8_t* a = weights.Row(y);
-    const Color32* pre = pre_effect.Row(y);
-    Color32* row = picture.Row(y);
-    for (int x = 0; x < picture.Width(); ++x)
-      row[x] = BlendPixel((pre[x] & 0x00FFFFFFu) | Color32{a[x]} << 24, row[x], 255);
-  }
+  for (int y = 0; y < picture.Height(); ++y)
+    BlendThroughWeights(pre_effect.Row(y), weights.Row(y), picture.Row(y), picture.Width());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/effects/texture_stretch.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace lumetta {
 namespace {
@@ -22,28 +23,37 @@ constexpr int kBandRows = 16;
 
 StretchedIntensity::StretchedIntensity(const Bitmap32& texture, int width, int height,
                                        bool inverted)
-    : texture_(texture), inverted_(inverted), row_(static_cast<std::size_t>(width)) {
+    : row_(static_cast<std::size_t>(width)) {
   if (texture.Empty()) {
     // Nothing is drawn: the mask stays transparent black (or its inverse).
     std::fill(row_.begin(), row_.end(), inverted ? 255 : 0);
     return;
   }
-  columns_ = NearestIndexes(texture.Width(), width, true);
+  texture_width_ = texture.Width();
+  intensities_.resize(static_cast<std::size_t>(texture.PixelCount()));
+  const Color32 flip = inverted ? 0x00FFFFFFu : 0;
+  for (std::int64_t i = 0; i < texture.PixelCount(); ++i)
+    intensities_[static_cast<std::size_t>(i)] =
+        static_cast<std::uint8_t>(Intensity(texture.Bits()[i] ^ flip));
+  // Nearest sampling reads the source columns in order, each for a run of
+  // picture columns (none when shrinking past it).
+  runs_.assign(static_cast<std::size_t>(texture.Width()), 0);
+  for (const std::uint32_t column : NearestIndexes(texture.Width(), width, true)) ++runs_[column];
   rows_ = NearestIndexes(texture.Height(), height, false);
 }
 
 const std::uint8_t* StretchedIntensity::Row(int y) {
-  if (texture_.Empty()) return row_.data();
+  if (rows_.empty()) return row_.data();
   const std::uint32_t source_row = rows_[static_cast<std::size_t>(y)];
   if (source_row == cached_row_) return row_.data();
   cached_row_ = source_row;
-  const Color32* s = texture_.Row(static_cast<int>(source_row));
-  const Color32 flip = inverted_ ? 0x00FFFFFFu : 0;
-  const std::uint32_t* cols = columns_.data();
+  const std::uint8_t* s = intensities_.data() + std::size_t{source_row} * texture_width_;
   std::uint8_t* out = row_.data();
-  for (std::size_t x = 0; x < row_.size(); ++x)
-    out[x] = static_cast<std::uint8_t>(Intensity(s[cols[x]] ^ flip));
-  return out;
+  for (std::size_t column = 0; column < runs_.size(); ++column) {
+    std::memset(out, s[column], runs_[column]);
+    out += runs_[column];
+  }
+  return row_.data();
 }
 
 void ForEachLinearBand(Bitmap32 texture, int width, int height,

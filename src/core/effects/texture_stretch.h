@@ -23,10 +23,10 @@ class StretchedIntensity {
   const std::uint8_t* Row(int y);
 
  private:
-  const Bitmap32& texture_;
-  bool inverted_;
-  std::vector<std::uint32_t> columns_;  // texture column of each picture column
-  std::vector<std::uint32_t> rows_;     // texture row of each picture row
+  std::vector<std::uint8_t> intensities_;  // of the texture, row by row
+  int texture_width_ = 0;
+  std::vector<std::uint32_t> runs_;  // picture columns reading each texture column
+  std::vector<std::uint32_t> rows_;  // texture row of each picture row
   std::vector<std::uint8_t> row_;
   std::int64_t cached_row_ = -1;
 };

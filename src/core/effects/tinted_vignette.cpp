@@ -4,6 +4,7 @@
 #include "core/effects/texture_stretch.h"
 #include "core/effects/tint.h"
 #include "core/image/blend.h"
+#include "core/image/vector_clones.h"
 
 namespace lumetta {
 namespace {
@@ -13,11 +14,12 @@ constexpr int kVignetteBrightening = 150;
 // One row of the picture drawn, with the mask's intensity as its alpha, onto
 // opaque black: the toned picture fades to black where the mask is dark. The
 // result is opaque, as the picture it replaces was.
-void FadeRow(const std::uint8_t* mask, Color32* row, int count) {
+LUMETTA_VECTOR_CLONES void FadeRow(const std::uint8_t* mask, Color32* row, int count) {
   for (int x = 0; x < count; ++x) {
-    const Color32 faded =
-        BlendPixel((row[x] & 0x00FFFFFFu) | Color32{mask[x]} << 24, kOpaqueBlack, 255);
-    row[x] = faded | 0xFF000000u;
+    const std::uint32_t w = mask[x];
+    const Color32 src = (row[x] & 0x00FFFFFFu) | w << 24;
+    const Color32 faded = BlendChannels(src, kOpaqueBlack, w);
+    row[x] = (w == 255 ? src : faded) | 0xFF000000u;
   }
 }
 
