@@ -59,7 +59,7 @@ void EffectsPanel::RegisterControls(Form& form, Handler gauge_changed) {
   form.Register(
       "Accent", Accent, [this] { AccentChange(); }, "AccentChange");
   form.Register("AcCont", AcCont);
-  form.Register("Thicka", Thicka, gauge_changed, "LayerOpacityChange");
+  form.Register("Thicka", Thicka, gauge_changed);
   form.Register("Prev", Prev);
   form.OnDoubleClick("Prev", [this] { PrevClick(); });
   form.Register(
@@ -74,9 +74,9 @@ void EffectsPanel::RegisterControls(Form& form, Handler gauge_changed) {
   form.Register("ColCol", ColCol);
   form.Register(
       "CEB", CEB, [this] { SpeedButton7Click(); }, "SpeedButton7Click");
-  form.Register("BridBar", BridBar, gauge_changed, "LayerOpacityChange");
+  form.Register("BridBar", BridBar, gauge_changed);
   form.Register("Light", Light);
-  form.Register("LBrid", LBrid, gauge_changed, "LayerOpacityChange");
+  form.Register("LBrid", LBrid, gauge_changed);
 }
 
 void EffectsPanel::FormActivate() {

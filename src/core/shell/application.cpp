@@ -1,5 +1,7 @@
 #include "core/shell/application.h"
 
+#include <exception>
+
 namespace lumetta {
 
 Application::Application(Services& services, std::string data_folder)
@@ -9,9 +11,18 @@ Application::Application(Services& services, std::string data_folder)
   forms_.SetMain(main_form_);
 }
 
+// The window becomes active after it is shown, also when the file it was
+// given could not be opened.
 void Application::Start(const std::vector<std::string>& command_line) {
   main_form_.command_line = command_line;
-  main_form_.Shown();
+  std::exception_ptr failure;
+  try {
+    main_form_.Shown();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  main_form_.FormActivate();
+  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace lumetta

@@ -10,7 +10,11 @@
 namespace lumetta {
 
 TMainForm::TMainForm(Services& services, std::string data_folder)
-    : Form("TMainForm", services), data_folder_(std::move(data_folder)), full_preview_(services) {
+    : Form("TMainForm", services),
+      data_folder_(std::move(data_folder)),
+      full_preview_(services),
+      effect_host_(document_, history_, data_folder_, all_color),
+      effects_panel_(*this, effect_host_, effect_host_, [this] { LayerOpacityChange(document_); }) {
   caption = "Lumetta";
   document_.on_change = [this] { ImgViewChange(); };
   document_.resizing_handler = [this](const FloatRect& old_location, FloatRect& new_location,
@@ -200,6 +204,10 @@ void TMainForm::ImgViewChange() {
   status_panels[1] = std::to_string(picture.Width()) + "x" + std::to_string(picture.Height());
   side_panel.visible = false;
 }
+
+// The effect pickers go back to their first entries, which loads the color
+// category's catalog.
+void TMainForm::FormActivate() { effects_panel_.FormActivate(); }
 
 void TMainForm::N16Click() {
   undo_item.enabled = history_.CanUndo();

@@ -8,8 +8,10 @@
 #include "core/document/full_preview_form.h"
 #include "core/document/view_mouse.h"
 #include "core/document/view_paint.h"
+#include "core/effects/effects_panel.h"
 #include "core/forms/form.h"
 #include "core/history/history.h"
+#include "core/shell/document_effect_host.h"
 
 namespace lumetta {
 
@@ -52,6 +54,8 @@ class TMainForm : public Form {
 
   // The view's change notification.
   void ImgViewChange();
+  // The window became the active one: at start and after every dialog.
+  void FormActivate();
   // Menu state handlers: Edit, "Выделение" and the layer context menu.
   void N16Click();
   void mnArrangeClick();
@@ -73,6 +77,10 @@ class TMainForm : public Form {
   Panel side_panel;
   // The color dialog `BufColor`: the editor background when not chess.
   WinColor buf_color = 0x00808080u;
+  // The shared color dialog `AllColor`: the color it opens on.
+  WinColor all_color = kSepiaColor;
+  // The "Effects" tab.
+  EffectsPanel& effects_panel() { return effects_panel_; }
 
   MenuItem main_menu;
   MenuItem edit_menu{"Edit"};
@@ -123,6 +131,8 @@ class TMainForm : public Form {
   History history_{document_};
   ViewMouse view_mouse_{document_};
   FullPreviewForm full_preview_;
+  DocumentEffectHost effect_host_;
+  EffectsPanel effects_panel_;
   LayerMenuEntries arrange_entries_;
   LayerMenuEntries popup_entries_;
 };
