@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/document/rubber_band.h"
+#include "core/effects/filters/parallel_rows.h"
 
 namespace lumetta {
 
@@ -16,8 +17,12 @@ void PaintEditorBackground(Bitmap32& buffer, const Rect& clip, const EditorBackg
   for (int y = area.top; y < area.bottom; ++y) {
     Color32* row = buffer.Row(y);
     const int row_parity = (y / kChessSquare) & 1;
-    for (int x = area.left; x < area.right; ++x)
-      row[x] = ((x / kChessSquare) & 1) == row_parity ? kChessGrey : kChessWhite;
+    for (int x = area.left; x < area.right;) {
+      const int end = std::min(area.right, (x / kChessSquare + 1) * kChessSquare);
+      std::fill(row + x, row + end,
+                ((x / kChessSquare) & 1) == row_parity ? kChessGrey : kChessWhite);
+      x = end;
+    }
   }
 }
 
@@ -47,12 +52,51 @@ void PaintDocument(const Document& doc, Bitmap32& dst, const PictureMapping& map
   }
 }
 
-void PaintView(const Document& doc, const EditorBackground& background, Bitmap32& buffer,
-               const Rect& clip, ScalerScratch& scratch) {
-  const Rect area = clip.Intersect(buffer.BoundsRect());
-  if (area.Empty()) return;
-  PaintEditorBackground(buffer, area, background);
+namespace {
+
+// An opaque main picture covers its rectangle whole, so the background is
+// painted only around it.
+void PaintBand(const Document& doc, const EditorBackground& background, Bitmap32& buffer,
+               const Rect& area, ScalerScratch& scratch) {
+  const Bitmap32& main = doc.MainPicture();
+  const Rect covered = main.Empty() || main.draw_mode != DrawMode::dmOpaque
+                           ? Rect{}
+                           : doc.View().PictureRect().Intersect(area);
+  if (covered.Empty()) {
+    PaintEditorBackground(buffer, area, background);
+  } else {
+    PaintEditorBackground(buffer, {area.left, area.top, area.right, covered.top}, background);
+    PaintEditorBackground(buffer, {area.left, covered.bottom, area.right, area.bottom}, background);
+    PaintEditorBackground(buffer, {area.left, covered.top, covered.left, covered.bottom},
+                          background);
+    PaintEditorBackground(buffer, {covered.right, covered.top, area.right, covered.bottom},
+                          background);
+  }
   PaintDocument(doc, buffer, doc.View().Mapping(), area, scratch);
 }
 
+bool HasPaintHandlers(const Document& doc) {
+  for (const auto& layer : doc.Layers())
+    if (layer->visible && layer->Kind() == LayerKind::kTool && layer->on_paint) return true;
+  return false;
+}
+
+}  // namespace
+
+void ViewPainter::Paint(const Document& doc, const EditorBackground& background, Bitmap32& buffer,
+                        const Rect& clip) {
+  const Rect area = clip.Intersect(buffer.BoundsRect());
+  if (area.Empty()) return;
+  const int parts =
+      HasPaintHandlers(doc)
+          ? 1
+          : ParallelParts(area.Height(), std::int64_t{area.Width()} * sizeof(Color32));
+  if (static_cast<int>(scratch_.size()) < parts) scratch_.resize(static_cast<std::size_t>(parts));
+  RunParts(parts, [&](int i) {
+    const Rect band{area.left, area.top + static_cast<int>(PartBegin(area.Height(), parts, i)),
+                    area.right,
+                    area.top + static_cast<int>(PartBegin(area.Height(), parts, i + 1))};
+    PaintBand(doc, background, buffer, band, scratch_[static_cast<std::size_t>(i)]);
+  });
+}
 }  // namespace lumetta

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/document/document.h"
 #include "core/document/view_scaler.h"
 
@@ -32,9 +34,18 @@ void PaintDocument(const Document& doc, Bitmap32& dst, const PictureMapping& map
                    const Rect& clip, ScalerScratch& scratch,
                    BandPainting band = BandPainting::kDraw);
 
-// Paints `clip` of the view's buffer (the size of the view's client area):
-// the background, then the document at the view's zoom and scroll.
-void PaintView(const Document& doc, const EditorBackground& background, Bitmap32& buffer,
-               const Rect& clip, ScalerScratch& scratch);
+// Paints the view's buffer (the size of the view's client area): the
+// background, then the document at the view's zoom and scroll. A large area
+// is split into bands painted at the same time, each with its own scratch
+// lines kept from paint to paint; every pixel comes out as one band would
+// paint it. Tool layers' paint handlers always run on the calling thread.
+class ViewPainter {
+ public:
+  void Paint(const Document& doc, const EditorBackground& background, Bitmap32& buffer,
+             const Rect& clip);
+
+ private:
+  std::vector<ScalerScratch> scratch_;
+};
 
 }  // namespace lumetta

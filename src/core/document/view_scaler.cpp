@@ -3,34 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/document/scaler_kernels.h"
+
 namespace lumetta {
 namespace {
-
-// Every channel becomes (a * (256 - f) + b * f + 128) shr 8, which equals
-// a + ((b - a) * f + 128) shr 8 with a flooring shift: the stretch's and the
-// blend's rule. The sum stays below 65536, so two channels share a word.
-inline Color32 Lerp(Color32 a, Color32 b, std::uint32_t f) {
-  const std::uint32_t g = 256 - f;
-  const std::uint32_t rb =
-      (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f + 0x00800080u) >> 8) & 0x00FF00FFu;
-  const std::uint32_t ag =
-      (((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f + 0x00800080u) & 0xFF00FF00u;
-  return rb | ag;
-}
-
-// The dmBlend rule of blend.h over a line.
-void BlendLine(const Color32* src, Color32* dst, int count, std::uint32_t master) {
-  if (master == 0) return;
-  for (int i = 0; i < count; ++i) {
-    const Color32 s = src[i];
-    const std::uint32_t a = s >> 24;
-    const std::uint32_t w = master == 255 ? a : (a * master + 128) >> 8;
-    if (w == 255)
-      dst[i] = s;
-    else if (w != 0)
-      dst[i] = Lerp(dst[i], s, w);
-  }
-}
 
 void PutLine(const Bitmap32& src, const Color32* line, Color32* dst, int count) {
   if (src.draw_mode == DrawMode::dmOpaque)
@@ -78,10 +54,7 @@ void NearestDraw(const Bitmap32& src, Bitmap32& dst, const Rect& dst_rect, const
 }
 
 void HorizontalLerp(const Color32* row, const ScalerScratch& s, Color32* out, int n) {
-  const int* c0 = s.col0.data();
-  const int* c1 = s.col1.data();
-  const std::uint32_t* f = s.frac.data();
-  for (int i = 0; i < n; ++i) out[i] = Lerp(row[c0[i]], row[c1[i]], f[i]);
+  GatherMix(row, s.col0.data(), s.col1.data(), s.frac.data(), out, n);
 }
 
 void LinearDraw(const Bitmap32& src, Bitmap32& dst, const Rect& dst_rect, const Rect& clip,
@@ -118,7 +91,7 @@ void LinearDraw(const Bitmap32& src, Bitmap32& dst, const Rect& dst_rect, const 
     }
     const Color32* out = upper;
     if (fy != 0) {
-      for (int i = 0; i < n; ++i) line[i] = Lerp(upper[i], lower[i], fy);
+      MixLines(upper, lower, fy, line, n);
       out = line;
     }
     PutLine(src, out, dst.Row(y) + clip.left, n);

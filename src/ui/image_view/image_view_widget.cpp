@@ -126,13 +126,13 @@ void ImageViewWidget::paintEvent(QPaintEvent* event) {
   const QRect r = event->rect() & viewport()->rect();
   if (r.isEmpty() || buffer_.Empty()) return;
   const Rect area{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
-  PaintView(doc_, form_.Background(), buffer_, area, scratch_);
+  painter_.Paint(doc_, form_.Background(), buffer_, area);
   MakeOpaque(buffer_, area);
   const QImage screen(reinterpret_cast<const uchar*>(buffer_.Bits()), buffer_.Width(),
                       buffer_.Height(), static_cast<qsizetype>(buffer_.Width()) * 4,
                       QImage::Format_RGB32);
-  QPainter painter(viewport());
-  painter.drawImage(r.topLeft(), screen, r);
+  QPainter screen_painter(viewport());
+  screen_painter.drawImage(r.topLeft(), screen, r);
 }
 
 void ImageViewWidget::resizeEvent(QResizeEvent* event) {

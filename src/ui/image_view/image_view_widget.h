@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/document/view_scaler.h"
+#include "core/document/view_paint.h"
 #include "core/image/bitmap32.h"
 #include "core/image/rect.h"
 
@@ -53,7 +53,7 @@ class ImageViewWidget : public QAbstractScrollArea {
   TMainForm& form_;
   Document& doc_;
   Bitmap32 buffer_;
-  ScalerScratch scratch_;
+  ViewPainter painter_;
   int wheel_remainder_ = 0;
   bool syncing_ = false;
 };

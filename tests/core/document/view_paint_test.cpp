@@ -36,19 +36,21 @@ TEST(EditorBackgroundTest, TheBoardDoesNotMoveWithZoomOrScroll) {
   doc.SetClientSize(64, 48);
   Bitmap32 reference(64, 48);
   PaintEditorBackground(reference, reference.BoundsRect(), {true, 0});
-  ScalerScratch scratch;
+  ViewPainter painter;
   for (float scale : {0.01f, 0.5f, 1.0f, 3.7f}) {
     for (int scroll : {0, 13, 500}) {
       doc.SetScale(scale);
       doc.ScrollTo(scroll, 0);
       Bitmap32 buffer(64, 48);
-      PaintView(doc, {true, 0}, buffer, buffer.BoundsRect(), scratch);
+      painter.Paint(doc, {true, 0}, buffer, buffer.BoundsRect());
       const Rect picture = doc.View().PictureRect();
-      for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 64; ++x)
-          if (!picture.Contains(x, y))
-            ASSERT_EQ(buffer.Pixel(x, y), reference.Pixel(x, y))
-                << "scale " << scale << " scroll " << scroll << " at " << x << "," << y;
+      for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 64; ++x) {
+          if (picture.Contains(x, y)) continue;
+          ASSERT_EQ(buffer.Pixel(x, y), reference.Pixel(x, y))
+              << "scale " << scale << " scroll " << scroll << " at " << x << "," << y;
+        }
+      }
     }
   }
 }
