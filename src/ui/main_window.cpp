@@ -1,11 +1,15 @@
 #include "ui/main_window.h"
 
+#include <QDockWidget>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTabWidget>
 
 #include "core/shell/main_form.h"
+#include "ui/effects_tab.h"
 #include "ui/image_view/image_view_widget.h"
 #include "ui/image_view/view_bar.h"
 
@@ -31,7 +35,31 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
   statusBar()->addWidget(status_size_);
   connect(image_view_, &ImageViewWidget::Acted, this, &MainWindow::Refresh);
   connect(view_bar_, &ViewBar::Acted, this, &MainWindow::Refresh);
+  AddLeftPages();
   Refresh();
+}
+
+// The left panel's pages: "Effects", "Decoration", "Composition".
+void MainWindow::AddLeftPages() {
+  auto* left = new QDockWidget(this);
+  left->setObjectName("Panel10");
+  left->setFeatures(QDockWidget::NoDockWidgetFeatures);
+  left->setTitleBarWidget(new QWidget(left));
+  pages_ = new QTabWidget(left);
+  pages_->setObjectName("PageControl2");
+  effects_tab_ = new EffectsTab(form_, pages_);
+  pages_->addTab(effects_tab_, "Effects");
+  left->setWidget(pages_);
+  addDockWidget(Qt::LeftDockWidgetArea, left);
+  connect(effects_tab_, &EffectsTab::Acted, this, &MainWindow::Refresh);
+}
+
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) {
+    form_.FormActivate();
+    Refresh();
+  }
+  return QMainWindow::event(event);
 }
 
 void MainWindow::PlaceInitially() {
@@ -48,6 +76,7 @@ void MainWindow::Refresh() {
   status_file_->setText(QString::fromStdString(form_.status_panels[0]));
   status_size_->setText(QString::fromStdString(form_.status_panels[1]));
   view_bar_->Refresh();
+  effects_tab_->Refresh();
   image_view_->SyncScrollBars();
 }
 

@@ -3,10 +3,12 @@
 #include <QMainWindow>
 
 class QLabel;
+class QTabWidget;
 
 namespace lumetta {
 
 class TMainForm;
+class EffectsTab;
 class ImageViewWidget;
 class ViewBar;
 
@@ -23,11 +25,20 @@ class MainWindow : public QMainWindow {
   void Refresh();
 
   ImageViewWidget* image_view() const { return image_view_; }
+  EffectsTab* effects_tab() const { return effects_tab_; }
+
+ protected:
+  // Every activation resets the effect pickers (FormActivate).
+  bool event(QEvent* event) override;
 
  private:
+  void AddLeftPages();
+
   TMainForm& form_;
   ImageViewWidget* image_view_;
   ViewBar* view_bar_;
+  QTabWidget* pages_;
+  EffectsTab* effects_tab_;
   QLabel* status_file_;
   QLabel* status_size_;
 };
