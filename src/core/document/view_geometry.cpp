@@ -16,6 +16,15 @@ int DrawnLength(int picture_length, float scale) {
   return std::max(1, Round(static_cast<double>(picture_length) * scale));
 }
 
+// Far beyond any screen or picture; keeps widths and the scaler's fixed
+// point arithmetic inside their ranges whatever a location holds.
+constexpr float kFarthestEdge = 1 << 28;
+
+int RoundEdge(float v) {
+  if (!(v == v)) return 0;
+  return Round(std::clamp(v, -kFarthestEdge, kFarthestEdge));
+}
+
 }  // namespace
 
 FloatRect PictureMapping::RectToControl(const FloatRect& r) const {
@@ -33,7 +42,7 @@ FloatRect PictureMapping::RectToPicture(const FloatRect& r) const {
 }
 
 Rect RoundRect(const FloatRect& r) {
-  return {Round(r.left), Round(r.top), Round(r.right), Round(r.bottom)};
+  return {RoundEdge(r.left), RoundEdge(r.top), RoundEdge(r.right), RoundEdge(r.bottom)};
 }
 
 void ViewGeometry::SetClientSize(int width, int height) {

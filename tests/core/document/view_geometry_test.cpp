@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace lumetta {
 namespace {
 
@@ -46,8 +48,10 @@ TEST(ViewGeometryTest, AShrunkenPictureClampsTheScroll) {
   EXPECT_EQ(view.ScrollY(), 20);
 }
 
-TEST(ViewGeometryTest, RoundRectRoundsEachEdgeHalfToEven) {
+TEST(ViewGeometryTest, RoundRectRoundsEachEdgeHalfToEvenAndStaysInRange) {
   EXPECT_EQ(RoundRect({0.5f, 1.5f, 2.5f, 3.49f}), (Rect{0, 2, 2, 3}));
+  const Rect absurd = RoundRect({std::nanf(""), -1e30f, 1e30f, 2.5f});
+  EXPECT_EQ(absurd, (Rect{0, -(1 << 28), 1 << 28, 2}));
 }
 
 }  // namespace
