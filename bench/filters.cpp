@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/effects/filters/parallel_rows.h"
 #include "core/image/picture24.h"
@@ -21,18 +22,29 @@ using namespace lumetta;
 constexpr int kWidth = 6000, kHeight = 4000;
 
 // Smooth light and colour with edges and fine grain, like a photo: flat
-// noise or flat colour would flatter some routines and punish others.
+// noise or flat colour would flatter some routines and punish others. The
+// waves are built from per-row and per-column tables so that making the
+// picture takes a fraction of a second.
 Picture24 MakePhoto() {
   Picture24 p(kWidth, kHeight);
+  std::vector<double> sin7u(kWidth), cos7u(kWidth), sin2u(kWidth), cos2u(kWidth);
+  for (int x = 0; x < kWidth; ++x) {
+    const double u = double(x) / kWidth;
+    sin7u[x] = std::sin(7 * u), cos7u[x] = std::cos(7 * u);
+    sin2u[x] = std::sin(2 * u), cos2u[x] = std::cos(2 * u);
+  }
   std::uint32_t grain = 2463534242u;
   for (int y = 0; y < kHeight; ++y) {
+    const double v = double(y) / kHeight;
+    const double sin3v = std::sin(3 * v), cos3v = std::cos(3 * v);
+    const double sin5v = std::sin(5 * v), cos5v = std::cos(5 * v);
     std::uint8_t* row = p.Row(y);
     for (int x = 0; x < kWidth; ++x) {
-      const double u = double(x) / kWidth, v = double(y) / kHeight;
+      const double u = double(x) / kWidth;
       const bool disc = (u - 0.6) * (u - 0.6) + (v - 0.4) * (v - 0.4) < 0.04;
-      double blue = 150 + 90 * std::sin(7 * u + 3 * v);
-      double green = 110 + 80 * std::cos(5 * v - 2 * u) * (disc ? 0.4 : 1);
-      double red = disc ? 220 - 60 * v : 90 + 100 * u * v;
+      const double blue = 150 + 90 * (sin7u[x] * cos3v + cos7u[x] * sin3v);
+      const double green = 110 + 80 * (cos5v * cos2u[x] + sin5v * sin2u[x]) * (disc ? 0.4 : 1);
+      const double red = disc ? 220 - 60 * v : 90 + 100 * u * v;
       grain ^= grain << 13, grain ^= grain >> 17, grain ^= grain << 5;
       const double n = int(grain % 17) - 8;
       auto put = [&](int c, double value) {
@@ -44,21 +56,26 @@ Picture24 MakePhoto() {
   return p;
 }
 
-const Picture24& Photo() {
-  static const Picture24 photo = MakePhoto();
-  return photo;
-}
-
 // A smooth map, as the plasma textures are.
 const Picture24& Map() {
   static const Picture24 map = [] {
     Picture24 m(kWidth, kHeight);
-    for (int y = 0; y < kHeight; ++y)
+    std::vector<double> sin_x(kWidth), cos_x(kWidth);
+    for (int x = 0; x < kWidth; ++x) sin_x[x] = std::sin(x * 0.003), cos_x[x] = std::cos(x * 0.003);
+    for (int y = 0; y < kHeight; ++y) {
+      const double sin_y = std::sin(y * 0.005), cos_y = std::cos(y * 0.005);
       for (int x = 0; x < kWidth; ++x)
-        m.Row(y)[3 * x] = static_cast<std::uint8_t>(128 + 127 * std::sin(x * 0.003 + y * 0.005));
+        m.Row(y)[3 * x] =
+            static_cast<std::uint8_t>(128 + 127 * (sin_x[x] * cos_y + cos_x[x] * sin_y));
+    }
     return m;
   }();
   return map;
+}
+
+const Picture24& Photo() {
+  static const Picture24 photo = MakePhoto();
+  return photo;
 }
 
 bool WritePpm(const Picture24& p, const char* path) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "core/effects/filters/filters.h"
@@ -50,6 +51,23 @@ TEST(DisplaceByMapTest, BlueChoosesTheOffset) {
   Picture24 destination = before;
   DisplaceByMap(source, MapOfBlue(12, 9, 0), destination, 20, 8);
   ExpectMoved(destination, source, before, 0, 8);
+}
+
+// The rule as written, with every blue byte choosing its own offset.
+TEST(DisplaceByMapTest, FollowsTheRuleWithAVariedMap) {
+  const Picture24 source = NoisyPicture(40, 30), map = NoisyPicture(40, 30, 21);
+  const Picture24 before = NoisyPicture(40, 30, 8);
+  Picture24 expected = before, actual = before;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const double angle = map.Row(y)[3 * x] / 10.0;
+      const int sx = x + static_cast<int>(std::lrint(-5 * std::sin(angle)));
+      const int sy = y + static_cast<int>(std::lrint(5 * std::cos(angle)));
+      if (sx >= 0 && sx < 40 && sy >= 0 && sy < 30)
+        for (int c = 0; c < 3; ++c) expected.Row(y)[3 * x + c] = source.Row(sy)[3 * sx + c];
+    }
+  DisplaceByMap(source, map, actual, 1.2, 0.3);
+  EXPECT_TRUE(testing::SamePixels(actual, expected));
 }
 
 // Blue 31 points up: (Round(-5 sin 3.1), Round(5 cos 3.1)) = (0, -5). Done in

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "core/effects/filters/filters.h"
 #include "core/effects/filters/parallel_rows.h"
@@ -17,6 +19,7 @@ int Offset(double v) { return std::fabs(v) < kFarOffset ? Round(v) : static_cast
 
 struct OffsetTables {
   int x[256], y[256];
+  int reach_x = 0, reach_y = 0;  // the largest offsets either way
 };
 
 OffsetTables MakeTables(double divisor, double radius) {
@@ -27,22 +30,43 @@ OffsetTables MakeTables(double divisor, double radius) {
     const double angle = i / divisor;
     tables.x[i] = Offset(-radius * std::sin(angle));
     tables.y[i] = Offset(radius * std::cos(angle));
+    tables.reach_x = std::max(tables.reach_x, std::abs(tables.x[i]));
+    tables.reach_y = std::max(tables.reach_y, std::abs(tables.y[i]));
   }
   return tables;
 }
 
+void DisplacePixel(const Picture24& source, const OffsetTables& tables, std::int64_t x, int y,
+                   std::uint8_t blue, std::uint8_t* out) {
+  const std::int64_t sx = x + tables.x[blue], sy = y + std::int64_t{tables.y[blue]};
+  if (sx < 0 || sx >= source.Width() || sy < 0 || sy >= source.Height()) return;
+  const std::uint8_t* from = source.Row(static_cast<int>(sy)) + 3 * sx;
+  out[0] = from[0], out[1] = from[1], out[2] = from[2];
+}
+
 void DisplaceRows(const Picture24& source, const Picture24& map, Picture24& destination,
                   const OffsetTables& tables, int begin, int end) {
-  const std::int64_t w = source.Width(), h = source.Height();
+  const int w = source.Width(), h = source.Height();
+  // Away from the edges every offset lands inside: one table of byte offsets
+  // and no tests.
+  std::int64_t jump[256];
+  for (int i = 0; i < 256; ++i) jump[i] = tables.y[i] * source.Stride() + 3 * tables.x[i];
+  const int inner_begin = std::min(tables.reach_x, w);
+  const int inner_end = std::max(w - tables.reach_x, inner_begin);
   for (int y = begin; y < end; ++y) {
     const std::uint8_t* blue = map.Row(y);
     std::uint8_t* out = destination.Row(y);
-    for (std::int64_t x = 0; x < w; ++x, blue += 3, out += 3) {
-      const std::int64_t sx = x + tables.x[*blue], sy = y + tables.y[*blue];
-      if (sx < 0 || sx >= w || sy < 0 || sy >= h) continue;
-      const std::uint8_t* from = source.Row(static_cast<int>(sy)) + 3 * sx;
-      out[0] = from[0], out[1] = from[1], out[2] = from[2];
+    const bool inner_row = y - tables.reach_y >= 0 && y + tables.reach_y < h;
+    int x = 0;
+    if (inner_row) {
+      for (; x < inner_begin; ++x) DisplacePixel(source, tables, x, y, blue[3 * x], out + 3 * x);
+      const std::uint8_t* here = source.Row(y) + 3 * std::int64_t{x};
+      for (; x < inner_end; ++x, here += 3) {
+        const std::uint8_t* from = here + jump[blue[3 * x]];
+        out[3 * x] = from[0], out[3 * x + 1] = from[1], out[3 * x + 2] = from[2];
+      }
     }
+    for (; x < w; ++x) DisplacePixel(source, tables, x, y, blue[3 * x], out + 3 * x);
   }
 }
 

@@ -1,0 +1,140 @@
+// Times libvips and ImageMagick on the operations that stand beside the pixel
+// filters, inside one process: the picture is read into memory once, so no
+// file reading, writing or start-up is counted. A vips pipeline is evaluated
+// into a sink that keeps nothing, so it pays for no output picture at all;
+// an ImageMagick operation always makes a new picture, so the time of a bare
+// clone (allocating and filling a picture of the same size) is taken off.
+// Both favour the peers a little. Built and run by bench/compare_filters.sh,
+// never by the project's build.
+//
+//   time_peers PHOTO.ppm RUNS [OPERATION...]
+//
+// prints, for each operation, "name milliseconds threads": the fastest of
+// RUNS runs, at the library's default thread count.
+#include <Magick++.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vips/vips8>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double FastestMs(int runs, const std::function<void()>& run) {
+  run();  // warm-up: first-touch page faults and lazy set-up
+  double best = 1e300;
+  for (int i = 0; i < runs; ++i) {
+    const auto start = Clock::now();
+    run();
+    best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  return best;
+}
+
+int KeepNothing(VipsRegion*, VipsRect*, void*) { return 0; }
+
+void Evaluate(const vips::VImage& image) {
+  if (vips_sink_disc(image.get_image(), KeepNothing, nullptr)) vips_error_exit(nullptr);
+}
+
+struct Peers {
+  explicit Peers(const char* path) {
+    photo = vips::VImage::new_from_file(path).copy_memory();
+    magick.read(path);
+    // Posterize with step 53 as a table: 53 * rint(i / 53), clipped to a byte.
+    lut = vips::VImage::identity().linear(1.0 / 53, 0).rint().linear(53, 0).cast(VIPS_FORMAT_UCHAR);
+    // The mean of the four pixels two rows and two columns away.
+    blur_mask = vips::VImage::new_matrixv(5, 5, 1., 0., 0., 0., 1., 0., 0., 0., 0., 0., 0., 0., 0.,
+                                          0., 0., 0., 0., 0., 0., 0., 1., 0., 0., 0., 1.);
+    blur_mask.set("scale", 4.0);
+    // Strength 5: 5 c - 0.8 * (the cross of five) = (21 c - 4 * neighbours) / 5.
+    sharpen_mask = vips::VImage::new_matrixv(3, 3, 0., -4., 0., -4., 21., -4., 0., -4., 0.);
+    sharpen_mask.set("scale", 5.0);
+    // Every pixel from five rows below, as a map of blue 0 gives.
+    index = vips::VImage::xyz(photo.width(), photo.height())
+                .linear({1.0, 1.0}, {0.0, 5.0})
+                .copy_memory();
+  }
+
+  vips::VImage photo, lut, blur_mask, sharpen_mask, index;
+  Magick::Image magick;
+};
+
+vips::VOption* Integer() {
+  return vips::VImage::option()->set("precision", VIPS_PRECISION_INTEGER);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s PHOTO.ppm RUNS [OPERATION...]\n", argv[0]);
+    return 2;
+  }
+  if (VIPS_INIT(argv[0])) vips_error_exit(nullptr);
+  Magick::InitializeMagick(argv[0]);
+  const int runs = std::max(1, std::atoi(argv[2]));
+  Peers p(argv[1]);
+  const int vips_threads = vips_concurrency_get();
+  const int magick_threads =
+      static_cast<int>(MagickCore::GetMagickResourceLimit(MagickCore::ThreadResource));
+
+  using vips::VImage;
+  const std::map<std::string, std::function<void()>> vips_operations = {
+      {"vips-copy", [&] { Evaluate(p.photo.copy()); }},
+      {"vips-invert", [&] { Evaluate(p.photo.invert()); }},
+      {"vips-maplut", [&] { Evaluate(p.photo.maplut(p.lut)); }},
+      {"vips-subsample-zoom", [&] { Evaluate(p.photo.subsample(60, 60).zoom(60, 60)); }},
+      {"vips-conv-blur", [&] { Evaluate(p.photo.conv(p.blur_mask, Integer())); }},
+      {"vips-gaussblur", [&] { Evaluate(p.photo.gaussblur(6, Integer())); }},
+      {"vips-conv-sharpen", [&] { Evaluate(p.photo.conv(p.sharpen_mask, Integer())); }},
+      {"vips-sharpen", [&] { Evaluate(p.photo.sharpen()); }},
+      {"vips-mapim",
+       [&] {
+         Evaluate(p.photo.mapim(
+             p.index,
+             VImage::option()->set("interpolate", vips::VInterpolate::new_from_name("nearest"))));
+       }},
+  };
+  const std::map<std::string, std::function<void(Magick::Image&)>> magick_operations = {
+      {"magick-noise", [](Magick::Image& i) { i.addNoise(Magick::UniformNoise); }},
+      {"magick-spread", [](Magick::Image& i) { i.spread(15); }},
+      {"magick-implode", [](Magick::Image& i) { i.implode(-0.5); }},
+      {"magick-swirl", [](Magick::Image& i) { i.swirl(90); }},
+      {"magick-wave", [](Magick::Image& i) { i.wave(10, 40); }},
+      {"magick-wave-20", [](Magick::Image& i) { i.wave(20, 80); }},
+  };
+
+  auto magick_ms = [&](const std::function<void(Magick::Image&)>& operation) {
+    return FastestMs(runs, [&] {
+      Magick::Image image = p.magick;  // shares the pixels until something writes
+      operation(image);
+    });
+  };
+  const double magick_clone_ms = magick_ms([](Magick::Image& i) { i.modifyImage(); });
+
+  for (int a = 3; a < argc; ++a) {
+    const std::string name = argv[a];
+    double ms;
+    int threads;
+    if (auto v = vips_operations.find(name); v != vips_operations.end()) {
+      ms = FastestMs(runs, v->second);
+      threads = vips_threads;
+    } else if (auto m = magick_operations.find(name); m != magick_operations.end()) {
+      ms = magick_ms(m->second) - magick_clone_ms;
+      threads = magick_threads;
+    } else {
+      std::fprintf(stderr, "unknown operation %s\n", name.c_str());
+      return 2;
+    }
+    std::printf("%s %.1f %d\n", name.c_str(), ms, threads);
+    std::fflush(stdout);
+  }
+  return 0;
+}
