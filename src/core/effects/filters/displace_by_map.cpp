@@ -50,7 +50,8 @@ void DisplaceRows(const Picture24& source, const Picture24& map, Picture24& dest
   // Away from the edges every offset lands inside: one table of byte offsets
   // and no tests.
   std::int64_t jump[256];
-  for (int i = 0; i < 256; ++i) jump[i] = tables.y[i] * source.Stride() + 3 * tables.x[i];
+  for (int i = 0; i < 256; ++i)
+    jump[i] = tables.y[i] * source.Stride() + 3 * std::int64_t{tables.x[i]};
   const int inner_begin = std::min(tables.reach_x, w);
   const int inner_end = std::max(w - tables.reach_x, inner_begin);
   for (int y = begin; y < end; ++y) {
