@@ -152,13 +152,15 @@ EditorBackground TMainForm::Background() const {
 }
 
 // All arguments joined by single spaces name one file, so that a path with
-// spaces survives the shell's splitting.
+// spaces survives the shell's splitting. The picture is kept as the baseline
+// here too, so that "Restore" never puts an empty picture over it.
 void TMainForm::FormShow() {
   if (command_line.empty()) return;
   std::string name = command_line.front();
   for (std::size_t i = 1; i < command_line.size(); ++i) name += " " + command_line[i];
   open_file_name = name;
   LoadPictureFile(name);
+  history_.TakeBaseline();
 }
 
 void TMainForm::mnFileOpenClick() {

@@ -1,10 +1,12 @@
 // The main window's wiring of the document, the history and the view.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "core/document/document.h"
 #include "core/forms/scripted_services.h"
+#include "core/io/picture_files.h"
 #include "core/shell/application.h"
 
 namespace lumetta {
@@ -101,6 +103,26 @@ TEST_F(MainFormViewTest, EditorBackgroundIsTheChessEntryOrTheChosenColor) {
   Click("N102");
   EXPECT_FALSE(form().Background().chess);
   EXPECT_EQ(form().Background().color, 0xFF102030u);
+}
+
+// A picture named on the command line is the baseline too: "Restore" puts it
+// back instead of an empty picture.
+TEST(MainFormStartTest, RestoreAfterACommandLineStartGivesTheOpenedPicture) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "lumetta_start_picture.bmp").string();
+  Bitmap32 picture(3, 2);
+  picture.Clear(0xFF405060u);
+  SaveBmp32(picture, path);
+  std::ostringstream out;
+  ScriptedServices services(out);
+  Application app(services, "/nonexistent-lumetta-data");
+  app.Start({path});
+  TMainForm& form = app.main_form();
+  form.MainPicture().Clear(0xFF000000u);
+  form.UserClick(*form.Find("LbButton5"));
+  EXPECT_EQ(form.MainPicture().Width(), 3);
+  EXPECT_EQ(form.MainPicture().Pixel(2, 1), 0xFF405060u);
+  std::filesystem::remove(path);
 }
 
 }  // namespace
