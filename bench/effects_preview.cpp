@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/effects/accent.h"
+#include "core/effects/brightness_contrast.h"
 #include "core/effects/catalog.h"
 #include "core/effects/effects_panel.h"
 #include "core/effects/round_trip.h"
@@ -130,6 +131,14 @@ void BM_RoundTrip(benchmark::State& state) {
   Report(state);
 }
 BENCHMARK(BM_RoundTrip)->Unit(benchmark::kMillisecond);
+
+// The tone adjustments the families and the adjustment dialogs share.
+void BM_AdjustBrightness(benchmark::State& state) {
+  Bitmap32 picture = Photo();
+  for (auto _ : state) AdjustBrightness(picture, state.range(0) ? 70 : -70);
+  Report(state);
+}
+BENCHMARK(BM_AdjustBrightness)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Whole previews through the panel, the leading Undo included: color preset,
 // contrast, illumination, plasma overlay.

@@ -16,19 +16,6 @@ std::vector<std::string> CategoryNames() {
   return names;
 }
 
-// Tells the host when it goes out of scope, also when an effect stopped
-// with an error half way: what it changed by then must be shown.
-class ChangeNotice {
- public:
-  explicit ChangeNotice(EffectHost& host) : host_(host) {}
-  ~ChangeNotice() { host_.PictureChanged(); }
-  ChangeNotice(const ChangeNotice&) = delete;
-  ChangeNotice& operator=(const ChangeNotice&) = delete;
-
- private:
-  EffectHost& host_;
-};
-
 }  // namespace
 
 EffectsPanel::EffectsPanel(Form& form, EffectHost& host, PreviewHistory& history,
@@ -109,12 +96,18 @@ void EffectsPanel::PrevClick() {
   const int c = EFBox.index, i = Prev.selected;
   if (!IsCatalogThumbnail(c, i)) return;
   if (history_.PreviewPending() == kPreviewPendingSet) history_.Undo();
-  ChangeNotice notice(host_);
   const ColorChoice color =
       Precig.checked ? ColorChoice{ColCol.color, BridBar.position} : PresetColor(i);
-  RunCatalogEffect(host_, c, i, color, LBrid.position);
-  if (c == kColorCategory) ColCol.color = color.color;
-  BlendAccentOf(c, i);
+  try {
+    RunCatalogEffect(host_, c, i, color, LBrid.position);
+    if (c == kColorCategory) ColCol.color = color.color;
+    BlendAccentOf(c, i);
+  } catch (...) {
+    // What the effect changed before it stopped must still be shown.
+    host_.PictureChanged();
+    throw;
+  }
+  host_.PictureChanged();
   history_.SetPreviewPending(kPreviewPendingSet);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/effects/brightness_contrast.h"
+#include "core/effects/catalog.h"
 #include "core/effects/effect_families.h"
 #include "core/error.h"
 #include "core/image/bitmap_ops.h"
@@ -280,6 +281,19 @@ TEST(TintedVignette, FadesThroughAGrayMaskAndComesBackOpaque) {
   ArtisticEffect(host, 2);
   EXPECT_TRUE(SamePixels(host.main, expected));
   EXPECT_TRUE(SamePixels(*host.layer, layer));
+}
+
+TEST(CatalogEffects, LeaveAnEmptyPictureAlone) {
+  for (int c = 0; c < static_cast<int>(kEffectCategories.size()); ++c)
+    for (int i = 0; i < kEffectCategories[static_cast<std::size_t>(c)].thumbnails; ++i) {
+      FakeHost host;
+      for (const char* name : {"Plasma/04.bmp", "Plasma/05.bmp", "Masks/M12.png"})
+        host.data[name] = Gradient(4, 3);
+      for (int n = 1; n <= 9; ++n) host.data[PlasmaTextureName(n)] = Gradient(4, 3);
+      for (int t = 0; t < 15; ++t) host.data[LightTextureName(t)] = Gradient(4, 3);
+      EXPECT_NO_THROW(RunCatalogEffect(host, c, i, PresetColor(i), 70)) << c << ", " << i;
+      EXPECT_TRUE(host.main.Empty());
+    }
 }
 
 }  // namespace
