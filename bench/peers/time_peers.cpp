@@ -1,10 +1,10 @@
 // Times libvips and ImageMagick on the operations that stand beside the pixel
 // filters, inside one process: the picture is read into memory once, so no
 // file reading, writing or start-up is counted. A vips pipeline is evaluated
-// into a sink that keeps nothing, so it pays for no output picture at all;
-// an ImageMagick operation always makes a new picture, so the time of a bare
-// clone (allocating and filling a picture of the same size) is taken off.
-// Both favour the peers a little. Built and run by bench/compare_filters.sh,
+// into one output buffer kept from run to run, as ours write into pictures
+// that already exist; an ImageMagick operation always makes a new picture, so
+// the time of a bare clone (allocating and filling a picture of the same
+// size) is taken off, which favours it a little. Built and run by bench/compare_filters.sh,
 // never by the project's build.
 //
 //   time_peers PHOTO.ppm RUNS [OPERATION...]
@@ -17,9 +17,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 #include <vips/vips8>
 
 namespace {
@@ -37,10 +39,23 @@ double FastestMs(int runs, const std::function<void()>& run) {
   return best;
 }
 
-int KeepNothing(VipsRegion*, VipsRect*, void*) { return 0; }
+// The output picture, kept from run to run as ours are, so that neither side
+// pays for fresh pages.
+std::vector<unsigned char> output;
+
+int CopyOut(VipsRegion* region, VipsRect* area, void*) {
+  VipsImage* image = region->im;
+  const std::size_t line = VIPS_IMAGE_SIZEOF_LINE(image);
+  const std::size_t pel = VIPS_IMAGE_SIZEOF_PEL(image);
+  for (int y = area->top; y < VIPS_RECT_BOTTOM(area); ++y)
+    std::memcpy(output.data() + y * line + area->left * pel,
+                VIPS_REGION_ADDR(region, area->left, y), area->width * pel);
+  return 0;
+}
 
 void Evaluate(const vips::VImage& image) {
-  if (vips_sink_disc(image.get_image(), KeepNothing, nullptr)) vips_error_exit(nullptr);
+  output.resize(VIPS_IMAGE_SIZEOF_IMAGE(image.get_image()));
+  if (vips_sink_disc(image.get_image(), CopyOut, nullptr)) vips_error_exit(nullptr);
 }
 
 struct Peers {
