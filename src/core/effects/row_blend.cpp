@@ -16,9 +16,8 @@ LUMETTA_VECTOR_CLONES void IntensityRow(const Color32* pixels, std::uint8_t* int
 // 255, which replace it: pieces of a row that are wholly one of them are
 // skipped or copied without reading what they would not change. Elsewhere
 // it is BlendRow at master alpha 255 with the alpha taken from `weights`.
-LUMETTA_VECTOR_CLONES void BlendThroughWeights(const Color32* colors,
-                                               const std::uint8_t* weights, Color32* row,
-                                               int count) {
+LUMETTA_VECTOR_CLONES void BlendThroughWeights(const Color32* colors, const std::uint8_t* weights,
+                                               Color32* row, int count) {
   constexpr int kPiece = 128;
   for (int x = 0; x < count; x += kPiece) {
     const int end = std::min(count, x + kPiece);
