@@ -1,3 +1,7 @@
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
 #include "cli/script_runner.h"
 #include "core/io/picture_files.h"
 
@@ -26,6 +30,33 @@ void WriteClip(ScriptRunner& r, const Words& args) {
   SaveBmp32(*r.services().clipboard, args[0]);
 }
 
+// Settings and other small files, so that scripts can check what was
+// written: line ends and other control bytes are shown escaped ("\r",
+// "\n" followed by a real line end, "\xHH").
+void PrintFile(ScriptRunner& r, const Words& args) {
+  ScriptRunner::ExpectArgs(args, 1, 1, "print-file PATH");
+  std::ifstream in(args[0], std::ios::binary);
+  if (!in) throw Error("Cannot open the file \"" + args[0] + "\".");
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string text;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\r') {
+      text += "\\r";
+    } else if (c == '\n') {
+      text += "\\n\n";
+    } else if (byte < 0x20 || byte == 0x7f) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+      text += hex;
+    } else {
+      text += c;
+    }
+  }
+  r.out() << text;
+  if (text.empty() || text.back() != '\n') r.out() << "\n";
+}
+
 }  // namespace
 
 void AddFileCommands(ScriptRunner& runner) {
@@ -33,6 +64,7 @@ void AddFileCommands(ScriptRunner& runner) {
   runner.Add("write-main", WriteMain);
   runner.Add("clip", Clip);
   runner.Add("write-clip", WriteClip);
+  runner.Add("print-file", PrintFile);
 }
 
 }  // namespace lumetta::cli

@@ -81,7 +81,12 @@ std::string StateJson(Application& app) {
   json.Key("status").BeginArray();
   for (const std::string& panel : main.status_panels) json.String(panel);
   json.EndArray();
-  json.Key("recent").BeginArray().EndArray();
+  // The list's captions; a lone placeholder names no file.
+  json.Key("recent").BeginArray();
+  const RecentFiles& recent = main.recent_files();
+  if (!(recent.Count() == 1 && RecentFiles::IsPlaceholder(recent.Caption(0))))
+    for (const std::string& caption : recent.Lines()) json.String(caption);
+  json.EndArray();
   json.Key("openName").String(main.open_file_name);
   json.Key("saveName").String(main.save_file_name);
   json.EndObject();

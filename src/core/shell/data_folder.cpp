@@ -15,6 +15,11 @@ std::string ResolveDataFolder(const std::optional<std::string>& from_command_lin
   return exe.parent_path().string();
 }
 
+std::string ResolveSettingsFolder(const std::string& data_folder) {
+  if (const char* env = std::getenv("LUMETTA_SETTINGS"); env && *env) return env;
+  return data_folder;
+}
+
 std::string DataPath(const std::string& folder, const std::string& relative) {
   return (std::filesystem::path(folder) / relative).string();
 }

@@ -6,15 +6,21 @@
 #include "core/document/selection_resizing.h"
 #include "core/document/zoom.h"
 #include "core/io/picture_files.h"
+#include "core/shell/data_folder.h"
 
 namespace lumetta {
 
 TMainForm::TMainForm(Services& services, std::string data_folder)
     : Form("TMainForm", services),
       data_folder_(std::move(data_folder)),
+      settings_(ResolveSettingsFolder(data_folder_), UserSettingsFolder()),
       full_preview_(services),
       effect_host_(document_, history_, data_folder_, all_color),
-      effects_panel_(*this, effect_host_, effect_host_, [this] { LayerOpacityChange(document_); }) {
+      effects_panel_(*this, effect_host_, effect_host_, [this] { LayerOpacityChange(document_); }),
+      recent_({[this] { return MainPicture().Empty() || AskSaveChanges(); },
+               [this](const std::string& path) { OpenRecentDocument(path); }}),
+      compress_(services),
+      gif_type_(services) {
   caption = "Lumetta";
   document_.on_change = [this] { ImgViewChange(); };
   document_.resizing_handler = [this](const FloatRect& old_location, FloatRect& new_location,
@@ -25,99 +31,8 @@ TMainForm::TMainForm(Services& services, std::string data_folder)
   BuildMenus();
   RegisterMenus();
   RegisterPanels();
-}
-
-void TMainForm::BuildMenus() {
-  main_menu.Add(edit_menu);
-  edit_menu.Add(undo_item);
-  edit_menu.Add(redo_item);
-  edit_menu.Add(restore_item);
-  undo_item.visible = redo_item.visible = false;
-  undo_item.enabled = redo_item.enabled = false;
-
-  main_menu.Add(processing_menu);
-  processing_menu.visible = false;
-  processing_menu.Add(flatten_item);
-  processing_menu.Add(to_layer_item);
-
-  for (auto [menu, entries] :
-       {std::pair{&arrange_menu, &arrange_entries_}, std::pair{&layer_popup, &popup_entries_}}) {
-    for (MenuItem* item : {&entries->bring_to_front, &entries->send_to_back, &entries->level_up,
-                           &entries->level_down, &entries->clone, &entries->remove})
-      menu->Add(*item);
-  }
-  main_menu.Add(arrange_menu);
-  arrange_menu.visible = false;
-  arrange_entries_.clone.shortcut = "Ctrl+D";
-  arrange_entries_.remove.shortcut = "Del";
-
-  main_menu.Add(view_menu);
-  view_menu.Add(actual_size_item);
-  view_menu.Add(fit_item);
-  view_menu.Add(full_screen_item);
-  view_menu.Add(background_menu);
-  background_menu.visible = false;
-  background_menu.Add(choose_color_item);
-  background_menu.Add(chess_item);
-  restore_button.hint = "Cancel all effects";
-}
-
-void TMainForm::RegisterMenus() {
-  Register("MainMenu1", main_menu);
-  Register(
-      "N16", edit_menu, [this] { N16Click(); }, "N16Click");
-  Register(
-      "N17", undo_item, [this] { history_.Undo(); }, "N17Click");
-  Register(
-      "N18", redo_item, [this] { history_.Redo(); }, "N18Click");
-  Register(
-      "N137", restore_item, [this] { LbButton5Click(); }, "N137Click");
-  Register(
-      "LbButton5", restore_button, [this] { LbButton5Click(); }, "LbButton5Click");
-
-  Register("mnProcessing", processing_menu);
-  Register(
-      "mnFlatten", flatten_item, [this] { FlattenLayers(document_); }, "mnFlattenClick");
-  Register(
-      "N63", to_layer_item, [this] { ConvertPictureToLayer(document_); }, "N63Click");
-
-  Register(
-      "mnArrange", arrange_menu, [this] { mnArrangeClick(); }, "mnArrangeClick");
-  RegisterLayerMenu("mn", arrange_entries_);
-  Register(
-      "LayerPopup", layer_popup, [this] { LayerPopupPopup(); }, "LayerPopupPopup");
-  RegisterLayerMenu("pp", popup_entries_);
-
-  Register("mnView", view_menu);
-  Register(
-      "N1002", actual_size_item, [this] { ActualSizeClick(document_); }, "N1002Click");
-  Register(
-      "N35", fit_item, [this] { FitToWindowClick(document_); }, "N35Click");
-  Register(
-      "N34", full_screen_item, [this] { N34Click(); }, "N34Click");
-  Register("mnEditorBackground", background_menu);
-  Register(
-      "N102", choose_color_item, [this] { N102Click(); }, "N102Click");
-  Register(
-      "N103", chess_item, [this] { N103Click(); }, "N103Click");
-  Register("btnPreview", preview_button, [this] { N34Click(); });
-  Register("btnActualSize", actual_size_button, [this] { ActualSizeClick(document_); });
-  Register("btnFitToWindow", fit_button, [this] { FitToWindowClick(document_); });
-}
-
-void TMainForm::RegisterLayerMenu(const std::string& prefix, LayerMenuEntries& e) {
-  const auto reorder = [this](ReorderMove move) {
-    return [this, move] { ReorderSelectedLayer(document_, move); };
-  };
-  Register(prefix + "BringToFront", e.bring_to_front, reorder(ReorderMove::kBringToFront),
-           "mnReorder");
-  Register(prefix + "SendToBack", e.send_to_back, reorder(ReorderMove::kSendToBack), "mnReorder");
-  Register(prefix + "LevelUp", e.level_up, reorder(ReorderMove::kOneLevelUp), "mnReorder");
-  Register(prefix + "LevelDown", e.level_down, reorder(ReorderMove::kOneLevelDown), "mnReorder");
-  Register(
-      prefix + "Clone", e.clone, [this] { CloneSelectedLayer(document_); }, "N88Click");
-  Register(
-      prefix + "Delete", e.remove, [this] { mnDeleteClick(); }, "mnDeleteClick");
+  RegisterStartPanel();
+  FormCreate();
 }
 
 void TMainForm::RegisterPanels() {
@@ -151,50 +66,12 @@ EditorBackground TMainForm::Background() const {
   return {chess_item.checked, FromWinColor(buf_color)};
 }
 
-// All arguments joined by single spaces name one file, so that a path with
-// spaces survives the shell's splitting. The picture is kept as the baseline
-// here too, so that "Restore" never puts an empty picture over it.
-void TMainForm::FormShow() {
-  if (command_line.empty()) return;
-  std::string name = command_line.front();
-  for (std::size_t i = 1; i < command_line.size(); ++i) name += " " + command_line[i];
-  open_file_name = name;
-  LoadPictureFile(name);
-  history_.TakeBaseline();
-}
-
-void TMainForm::mnFileOpenClick() {
-  FileDialogRequest request;
-  request.title = "Open";
-  request.filter =
-      "All supported formats|*.kvr;*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*png|GIF Image "
-      "(*.gif)|*.gif|JPEG Image File (*.jpg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp|Icons "
-      "(*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf|Tessaly "
-      "(*.kvr)|*.kvr|PNG Image|*.png";
-  const std::optional<FileChoice> choice = services().ChooseOpenFile(request);
-  if (!choice || choice->path.empty()) return;
-  LoadPictureFile(choice->path);
-  open_file_name = choice->path;
-  history_.TakeBaseline();
-  history_.Commit();
-  FitToWindow(document_);
-  document_.modified = false;
-}
-
 bool TMainForm::KeyDown(const std::string& keys) {
   if (keys == "Del" || keys == "Delete") {
     mnDeleteClick();
     return true;
   }
   return false;
-}
-
-// The file is read before the old document goes, so a picture that cannot
-// be read leaves the document as it was.
-void TMainForm::LoadPictureFile(const std::string& path) {
-  Bitmap32 picture = LoadFromFile(path);
-  document_.ResetDocument();
-  document_.ReplaceMainPicture(std::move(picture));
 }
 
 void TMainForm::ImgViewChange() {
@@ -205,15 +82,6 @@ void TMainForm::ImgViewChange() {
   if (!picture.Empty()) mnArrangeClick();
   status_panels[1] = std::to_string(picture.Width()) + "x" + std::to_string(picture.Height());
   side_panel.visible = false;
-}
-
-// The effect pickers go back to their first entries, which loads the color
-// category's catalog.
-void TMainForm::FormActivate() { effects_panel_.FormActivate(); }
-
-void TMainForm::N16Click() {
-  undo_item.enabled = history_.CanUndo();
-  redo_item.enabled = history_.CanRedo();
 }
 
 void TMainForm::SetLayerMenuState(LayerMenuEntries& e, bool others_enabled) {

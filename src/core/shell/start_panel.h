@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/forms/controls.h"
+
+namespace lumetta {
+
+// The start panel `Start` that fills the side panel until the first picture
+// shows: two headings, the new-project link, the recent links (RecentFiles
+// owns those) and the link that opens another document. Links are drawn
+// underlined in RecentFiles::kLinkColor with a hand cursor.
+struct StartPanel {
+  Panel start{"Начало работы"};
+  Label create_collage{"Создать коллаж"};
+  Label new_project{"Новый проект"};
+  Label open_project{"Открыть проект"};
+  Label other_document{"Другой документ"};
+
+  StartPanel() {
+    // The new-project page is not part of this program yet.
+    new_project.enabled = false;
+  }
+};
+
+}  // namespace lumetta

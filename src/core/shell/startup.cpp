@@ -1,0 +1,71 @@
+#include <algorithm>
+#include <cctype>
+
+#include "core/io/folder_listing.h"
+#include "core/shell/data_folder.h"
+#include "core/shell/main_form.h"
+
+// Start-up: the settings files when the window is created, the command line
+// when it first shows, the data folder's lists a moment later.
+
+namespace lumetta {
+namespace {
+
+// The template grid takes these, compared without regard to case as the
+// desktop's file masks do.
+bool IsTemplatePicture(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return false;
+  std::string ext = name.substr(dot);
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext == ".bmp" || ext == ".jpg" || ext == ".jpeg" || ext == ".gif" || ext == ".png";
+}
+
+}  // namespace
+
+// Missing or damaged settings files give their defaults, so every step
+// completes and the shared pictures and history always exist.
+void TMainForm::FormCreate() {
+  caption = "Lumetta";
+  const ViewSetting view = LoadViewSetting(settings_);
+  chess_item.checked = view.chess;
+  if (!view.chess) buf_color = view.color;
+  placement = LoadFormPlacement(settings_);
+  side_panel_left = placement.SidePanelLeft();
+  history_.preview_pending = 0;
+  recent_.Load(LoadRecentList(settings_));
+  services().StartTimer(kTimer1Interval, true, [this] { Timer1Timer(); });
+}
+
+// All arguments joined by single spaces name one file, so that a path with
+// spaces survives the shell's splitting. The picture is kept as the baseline
+// here too, so that "Restore" never puts an empty picture over it. Neither
+// the zoom nor the modified flag is touched: closing right away asks.
+void TMainForm::FormShow() {
+  if (command_line.empty()) return;
+  std::string name = command_line.front();
+  for (std::size_t i = 1; i < command_line.size(); ++i) name += " " + command_line[i];
+  save_file_name.clear();
+  OpenByExtension(name);
+  open_file_name = name;
+  ShowOpenedFile(name);
+  history_.TakeBaseline();
+}
+
+// The effect pickers go back to their first entries, which loads the color
+// category's catalog.
+void TMainForm::FormActivate() { effects_panel_.FormActivate(); }
+
+// The lists fill after the window shows, so that start-up never waits for
+// the data folder.
+void TMainForm::Timer1Timer() {
+  decor_files = ListPlainFiles(DataPath(data_folder_, "Decor"));
+  template_files.clear();
+  for (std::string& name : ListPlainFiles(DataPath(data_folder_, "Captions"))) {
+    if (IsTemplatePicture(name)) template_files.push_back(std::move(name));
+    services().ProcessEvents();
+  }
+}
+
+}  // namespace lumetta

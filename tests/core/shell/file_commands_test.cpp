@@ -1,0 +1,185 @@
+// Open, Save, Save As and Fast Convert on the main form: name rules,
+// extension dispatch, the project file, failures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/io/picture_files.h"
+#include "core/shell/shell_fixture.h"
+#include "testing/pictures.h"
+
+namespace lumetta {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::SamePixels;
+
+Bitmap32 Picture(int w, int h, Color32 color) {
+  Bitmap32 b(w, h);
+  b.Clear(color);
+  return b;
+}
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct FileCommandsTest : testing::ShellFixture {
+  void SetUp() override {
+    ShellFixture::SetUp();
+    Start();
+  }
+  void Open(const std::string& path) {
+    services.QueueOpen(path);
+    form().mnFileOpenClick();
+  }
+  std::string SavedPicture(const char* name, Color32 color = 0xFF336699u) {
+    const std::string path = Path(name);
+    SaveBmp32(Picture(8, 6, color), path);
+    return path;
+  }
+};
+
+TEST_F(FileCommandsTest, SaveAsAppendsTheExtensionAndListsOnlyBitmaps) {
+  Open(SavedPicture("photo.bmp"));
+  const std::string typed = Path("out");
+  services.QueueSave(typed, 1);
+  Click("File>Save As...");
+  EXPECT_TRUE(fs::exists(typed + ".bmp"));
+  EXPECT_EQ(form().recent_files().Caption(0), typed + ".bmp");
+  EXPECT_EQ(form().status_panels[0], typed + ".bmp");
+  EXPECT_EQ(form().open_file_name, "");
+
+  services.QueueSave(typed, 4);
+  Click("File>Save As...");
+  EXPECT_TRUE(fs::exists(typed + ".png"));
+  EXPECT_EQ(form().recent_files().Caption(0), typed + ".bmp");
+  // Saving the same bitmap again does not list it twice.
+  services.QueueSave(typed, 1);
+  Click("File>Save As...");
+  EXPECT_EQ(form().recent_files().Count(), 2);
+}
+
+TEST_F(FileCommandsTest, FastConvertOpensTheSaveDialogOnItsFormat) {
+  Open(SavedPicture("photo.bmp"));
+  services.QueueSave(Path("t"));
+  Click("File>Fast Convert To..>TIFF");
+  EXPECT_NE(out.str().find("dialog: save \"Save As\" index 5"), std::string::npos) << out.str();
+  EXPECT_TRUE(fs::exists(Path("t.tif")));
+}
+
+TEST_F(FileCommandsTest, ExtensionsAreComparedExactly) {
+  const std::string gif = Path("a.GiF");
+  SaveGif(Picture(4, 3, 0xFFFF0000u), gif, GifDepth::kAuto);
+  Open(gif);  // the general loader reads GIF files whatever the case
+  EXPECT_EQ(form().MainPicture().Width(), 4);
+
+  Open(SavedPicture("photo.bmp"));
+  form().open_file_name = Path("p.kvr");
+  form().Save1Click();
+  fs::copy_file(Path("p.kvr"), Path("p.KVR"));
+  fs::copy_file(Path("p.kvr"), Path("p.Kvr"));
+  Open(Path("p.KVR"));
+  EXPECT_EQ(form().open_file_name, Path("p.KVR"));
+  EXPECT_THROW(Open(Path("p.Kvr")), Error);
+}
+
+TEST_F(FileCommandsTest, AProjectKeepsItsLayersInOrderWithOpacityLocationAndFilter) {
+  Open(SavedPicture("photo.bmp"));
+  BitmapLayer& lower = doc().AddBitmapLayer();
+  lower.bitmap = Picture(2, 2, 0x80FF0000u);
+  lower.bitmap.master_alpha = 128;
+  lower.location = {1, 1, 3, 3};
+  BitmapLayer& upper = doc().AddBitmapLayer();
+  upper.bitmap = Picture(3, 2, 0xFF00FF00u);
+  upper.bitmap.stretch_filter = StretchFilter::sfLinear;
+  upper.location = {2.5f, 0, 6.5f, 4};
+  doc().SelectLayer(&upper);
+  ASSERT_EQ(doc().Layers().Count(), 3);  // the band on top
+
+  form().open_file_name = Path("two.kvr");
+  form().Save1Click();
+  Open(SavedPicture("other.bmp"));
+  Open(Path("two.kvr"));
+
+  const LayerCollection& layers = doc().Layers();
+  ASSERT_EQ(layers.Count(), 3);
+  const BitmapLayer* first = AsBitmapLayer(layers.At(0));
+  const BitmapLayer* second = AsBitmapLayer(layers.At(1));
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->bitmap.master_alpha, 128);
+  EXPECT_EQ(first->bitmap.stretch_filter, StretchFilter::sfNearest);
+  EXPECT_TRUE(SamePixels(first->bitmap, Picture(2, 2, 0x80FF0000u)));
+  EXPECT_EQ(first->location, (FloatRect{1, 1, 3, 3}));
+  EXPECT_EQ(second->bitmap.master_alpha, 255);
+  EXPECT_EQ(second->bitmap.stretch_filter, StretchFilter::sfLinear);
+  EXPECT_EQ(second->location, (FloatRect{2.5f, 0, 6.5f, 4}));
+  EXPECT_EQ(layers.At(2), doc().RubberBand());
+  EXPECT_EQ(doc().SelectedIndex(), 1);
+  EXPECT_EQ(form().recent_files().Caption(0), Path("two.kvr"));
+}
+
+TEST_F(FileCommandsTest, SaveWritesAnOpenedJpegBackAtFullQuality) {
+  const std::string jpeg = Path("photo.jpg");
+  Bitmap32 picture(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) picture.Row(y)[x] = 0xFF000000u | (x * 16 << 16) | (y * 16);
+  SaveJpeg(picture, jpeg, 40);
+  Open(jpeg);
+  const Bitmap32 opened = form().MainPicture();
+  form().Save1Click();
+  SaveJpeg(opened, Path("reference.jpg"), 100);
+  EXPECT_EQ(FileBytes(jpeg), FileBytes(Path("reference.jpg")));
+  EXPECT_FALSE(form().DocumentModified());
+}
+
+TEST_F(FileCommandsTest, SaveAfterSaveAsTargetsTheTypedNameAndWritesNothingWithoutExtension) {
+  Open(SavedPicture("photo.bmp"));
+  services.QueueSave(Path("typed"), 4);
+  Click("File>Save As...");
+  form().Save1Click();
+  EXPECT_FALSE(fs::exists(Path("typed")));
+  EXPECT_EQ(form().save_file_name, Path("typed"));
+}
+
+TEST_F(FileCommandsTest, AFailedOpenLeavesTheListTheStatusAndTheFlag) {
+  Open(SavedPicture("photo.bmp"));
+  doc().Changed();
+  const auto status = form().status_panels;
+  const auto recent = form().recent_files().Lines();
+  services.QueueAsk(Answer::kNo);
+  EXPECT_THROW(Open(Path("missing.png")), Error);
+  EXPECT_EQ(form().status_panels, status);
+  EXPECT_EQ(form().recent_files().Lines(), recent);
+  EXPECT_TRUE(form().DocumentModified());
+  EXPECT_EQ(form().open_file_name, Path("photo.bmp"));
+  EXPECT_EQ(form().MainPicture().Width(), 8);
+}
+
+TEST_F(FileCommandsTest, ACancelledOpenStillTakesTheBaselineAndEmptiesUndo) {
+  Open(SavedPicture("photo.bmp"));
+  form().history().RecordEffectUndo();
+  form().MainPicture().Clear(0xFF000000u);
+  services.QueueAsk(Answer::kNo);
+  services.QueueOpen(std::nullopt);
+  form().mnFileOpenClick();
+  EXPECT_FALSE(form().history().CanUndo());
+  EXPECT_FALSE(form().DocumentModified());
+  EXPECT_TRUE(SamePixels(form().history().baseline_picture, Picture(8, 6, 0xFF000000u)));
+}
+
+TEST_F(FileCommandsTest, SaveAndSaveAsAreEnabledExactlyWithAPicture) {
+  Click("mnFile");
+  EXPECT_FALSE(form().save_item.enabled);
+  EXPECT_FALSE(form().save_as_item.enabled);
+  Open(SavedPicture("photo.bmp"));
+  Click("mnFile");
+  EXPECT_TRUE(form().save_item.enabled);
+  EXPECT_TRUE(form().save_as_item.enabled);
+}
+
+}  // namespace
+}  // namespace lumetta
