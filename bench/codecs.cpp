@@ -5,15 +5,21 @@
 //   JpegEncode/...      quality 90 (full-resolution color), from a Bitmap32 / from RGB rows
 //   PngDecode/...       DecodePng into a Bitmap32 / libpng reading plain RGB rows
 //   PngEncode/...       EncodePng from a Bitmap32 / libpng writing plain RGB rows
-// Both sides allocate their output picture inside the timed loop.
+// Both sides allocate their output picture inside the timed loop, as a program
+// does, through the same allocator (PixelBuffer): 96 MB for a Bitmap32, 72 MB
+// for RGB rows. "faults" counts the pages faulted in an iteration; the
+// Allocate line times making an empty Bitmap32 alone.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <png.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "core/io/picture_decoders.h"
@@ -82,14 +88,23 @@ const Bytes& PngFile() {
   return file;
 }
 
-void SetRate(benchmark::State& state) {
+long PageFaults() {
+  rusage usage;
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+// Megapixels a second, and page faults an iteration since `faults_before`.
+void Report(benchmark::State& state, long faults_before) {
   state.counters["MP/s"] =
       benchmark::Counter(kWidth * kHeight / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["faults"] =
+      static_cast<double>(PageFaults() - faults_before) / static_cast<double>(state.iterations());
 }
 
 // --- libjpeg-turbo on its own ------------------------------------------------
 
-std::vector<std::uint8_t> LibjpegDecode(const Bytes& file) {
+PixelBuffer LibjpegDecode(const Bytes& file) {
   jpeg_decompress_struct cinfo;
   jpeg_error_mgr errors;
   cinfo.err = jpeg_std_error(&errors);
@@ -98,7 +113,7 @@ std::vector<std::uint8_t> LibjpegDecode(const Bytes& file) {
   jpeg_read_header(&cinfo, TRUE);
   jpeg_start_decompress(&cinfo);
   const std::size_t stride = std::size_t{cinfo.output_width} * cinfo.output_components;
-  std::vector<std::uint8_t> out(stride * cinfo.output_height);
+  PixelBuffer out(stride * cinfo.output_height);
   while (cinfo.output_scanline < cinfo.output_height) {
     JSAMPROW rows[16];
     const unsigned n = std::min(16u, cinfo.output_height - cinfo.output_scanline);
@@ -149,7 +164,7 @@ struct Reader {
   std::size_t pos;
 };
 
-std::vector<std::uint8_t> LibpngDecode(const Bytes& file) {
+PixelBuffer LibpngDecode(const Bytes& file) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   Reader reader{&file, 0};
@@ -161,7 +176,7 @@ std::vector<std::uint8_t> LibpngDecode(const Bytes& file) {
   png_read_info(png, info);
   const std::size_t stride = png_get_rowbytes(png, info);
   const png_uint_32 h = png_get_image_height(png, info);
-  std::vector<std::uint8_t> out(stride * h);
+  PixelBuffer out(stride * h);
   std::vector<png_bytep> rows(h);
   for (png_uint_32 y = 0; y < h; ++y) rows[y] = out.data() + y * stride;
   png_read_image(png, rows.data());
@@ -198,56 +213,71 @@ Bytes LibpngEncode(const std::vector<std::uint8_t>& rgb) {
 
 void JpegDecode_Lumetta(benchmark::State& state) {
   const Bytes& file = JpegFile();
+  const long faults = PageFaults();
   for (auto _ : state) benchmark::DoNotOptimize(DecodeJpeg(file, "photo.jpg"));
-  SetRate(state);
+  Report(state, faults);
 }
 
 void JpegDecode_Libjpeg(benchmark::State& state) {
   const Bytes& file = JpegFile();
+  const long faults = PageFaults();
   for (auto _ : state) benchmark::DoNotOptimize(LibjpegDecode(file));
-  SetRate(state);
+  Report(state, faults);
 }
 
 void JpegEncode_Lumetta(benchmark::State& state) {
   const Bitmap32& photo = Photo();
+  const long faults = PageFaults();
   for (auto _ : state) benchmark::DoNotOptimize(EncodeJpeg(photo, kJpegQuality));
-  SetRate(state);
+  Report(state, faults);
 }
 
 void JpegEncode_Libjpeg(benchmark::State& state) {
   const std::vector<std::uint8_t>& rgb = Rgb();
+  const long faults = PageFaults();
   for (auto _ : state) benchmark::DoNotOptimize(LibjpegEncode(rgb));
-  SetRate(state);
+  Report(state, faults);
 }
 
 void PngDecode_Lumetta(benchmark::State& state) {
   const Bytes& file = PngFile();
+  const long faults = PageFaults();
   for (auto _ : state) benchmark::DoNotOptimize(DecodePng(file, "photo.png"));
-  SetRate(state);
+  Report(state, faults);
 }
 
 void PngDecode_Libpng(benchmark::State& state) {
   const Bytes& file = PngFile();
+  const long faults = PageFaults();
   for (auto _ : state) benchmark::DoNotOptimize(LibpngDecode(file));
-  SetRate(state);
+  Report(state, faults);
 }
 
 void PngEncode_Lumetta(benchmark::State& state) {
   const Bitmap32& photo = Photo();
+  const long faults = PageFaults();
   for (auto _ : state) benchmark::DoNotOptimize(EncodePng(photo));
-  SetRate(state);
+  Report(state, faults);
 }
 
 void PngEncode_Libpng(benchmark::State& state) {
   const std::vector<std::uint8_t>& rgb = Rgb();
+  const long faults = PageFaults();
   for (auto _ : state) benchmark::DoNotOptimize(LibpngEncode(rgb));
-  SetRate(state);
+  Report(state, faults);
 }
 
 void GifEncodeAuto_Lumetta(benchmark::State& state) {
   const Bitmap32& photo = Photo();
+  const long faults = PageFaults();
   for (auto _ : state) benchmark::DoNotOptimize(EncodeGif(photo, GifDepth::kAuto));
-  SetRate(state);
+  Report(state, faults);
+}
+
+void Allocate_Bitmap32(benchmark::State& state) {
+  const long faults = PageFaults();
+  for (auto _ : state) benchmark::DoNotOptimize(Bitmap32(kWidth, kHeight));
+  Report(state, faults);
 }
 
 // Each pair runs back to back, three times over, so that both sides see the
@@ -265,6 +295,7 @@ BENCHMARK(PngDecode_Libpng)->Apply(Settings);
 BENCHMARK(PngEncode_Lumetta)->Apply(Settings);
 BENCHMARK(PngEncode_Libpng)->Apply(Settings);
 BENCHMARK(GifEncodeAuto_Lumetta)->Apply(Settings);
+BENCHMARK(Allocate_Bitmap32)->Apply(Settings);
 
 }  // namespace
 }  // namespace lumetta

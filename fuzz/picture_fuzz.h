@@ -13,7 +13,7 @@ namespace lumetta {
 // A few header bytes must not be able to ask for gigabytes.
 inline DecodeLimits FuzzLimits() {
   DecodeLimits limits;
-  limits.max_pixels = 1 << 22;
+  limits.max_pixels = 1 << 20;
   return limits;
 }
 

@@ -1,5 +1,7 @@
 #include "core/image/pixel_buffer.h"
 
+#include <sys/mman.h>
+
 #include <cstring>
 #include <new>
 #include <string>
@@ -12,9 +14,25 @@ namespace {
 
 constexpr std::align_val_t kAlignment{64};
 
+// Buffers of several megabytes are mapped straight from the kernel and asked
+// for huge pages. Faulting a 24-megapixel picture in 4 KB at a time costs more
+// than most routines spend on its pixels (a quarter of a second on virtual
+// machines), and the heap would hand out fresh pages for every such picture anyway.
+constexpr std::size_t kMappedBytes = std::size_t{8} << 20;
+
 std::uint8_t* Allocate(std::size_t bytes) {
   if (bytes == 0) return nullptr;
-  void* p = ::operator new(bytes, kAlignment, std::nothrow);
+  void* p = nullptr;
+  if (bytes >= kMappedBytes) {
+    p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) {
+      p = nullptr;
+    } else {
+      ::madvise(p, bytes, MADV_HUGEPAGE);  // a hint: without it the pages are merely small
+    }
+  } else {
+    p = ::operator new(bytes, kAlignment, std::nothrow);
+  }
   if (!p) {
     throw Error("Not enough memory: " + std::to_string(bytes / (1024 * 1024)) +
                 " MB could not be allocated for the picture.");
@@ -22,8 +40,13 @@ std::uint8_t* Allocate(std::size_t bytes) {
   return static_cast<std::uint8_t*>(p);
 }
 
-void Release(std::uint8_t* p) {
-  if (p) ::operator delete(p, kAlignment);
+void Release(std::uint8_t* p, std::size_t bytes) {
+  if (!p) return;
+  if (bytes >= kMappedBytes) {
+    ::munmap(p, bytes);
+  } else {
+    ::operator delete(p, kAlignment);
+  }
 }
 
 }  // namespace
@@ -58,13 +81,13 @@ PixelBuffer& PixelBuffer::operator=(const PixelBuffer& other) {
 
 PixelBuffer& PixelBuffer::operator=(PixelBuffer&& other) noexcept {
   if (this != &other) {
-    Release(data_);
+    Release(data_, size_);
     data_ = std::exchange(other.data_, nullptr);
     size_ = std::exchange(other.size_, 0);
   }
   return *this;
 }
 
-PixelBuffer::~PixelBuffer() { Release(data_); }
+PixelBuffer::~PixelBuffer() { Release(data_, size_); }
 
 }  // namespace lumetta

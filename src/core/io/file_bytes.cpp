@@ -58,6 +58,11 @@ std::string ResolveTarget(const std::string& path) {
   return path;
 }
 
+[[noreturn]] void TooLarge(const std::string& path) {
+  throw Error("Cannot read the file \"" + path + "\": it is larger than the " +
+              std::to_string(kMaxPictureFileBytes >> 20) + " MB this program reads.");
+}
+
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -73,10 +78,7 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
   struct stat info;
   if (::fstat(file.get(), &info) != 0) ThrowFileError("read", path, errno);
   if (S_ISDIR(info.st_mode)) ThrowFileError("read", path, EISDIR);
-  if (info.st_size > kMaxPictureFileBytes) {
-    throw Error("Cannot read the file \"" + path + "\": it is larger than any picture (" +
-                std::to_string(info.st_size / (1024 * 1024)) + " MB).");
-  }
+  if (info.st_size > kMaxPictureFileBytes) TooLarge(path);
   std::vector<std::uint8_t> bytes;
   // Regular files report their size; pipes and the like are read in steps.
   bytes.reserve(static_cast<std::size_t>(info.st_size));
@@ -88,9 +90,7 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
       ThrowFileError("read", path, errno);
     }
     if (got == 0) break;
-    if (static_cast<std::int64_t>(bytes.size()) + got > kMaxPictureFileBytes) {
-      throw Error("Cannot read the file \"" + path + "\": it is larger than any picture.");
-    }
+    if (static_cast<std::int64_t>(bytes.size()) + got > kMaxPictureFileBytes) TooLarge(path);
     bytes.insert(bytes.end(), chunk, chunk + got);
   }
   return bytes;

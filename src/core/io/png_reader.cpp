@@ -24,7 +24,8 @@ struct PngDecoder {
   PngSource source{};
   char message[200] = "";
   bool has_alpha = false;
-  bool palette = false;
+  // How libpng leaves each row in the picture's memory, before our own pass.
+  enum Layout { kBgra, kPaletteIndexes, kRgb } layout = kBgra;
   ~PngDecoder() { png_destroy_read_struct(&png, &info, nullptr); }
 };
 
@@ -57,8 +58,15 @@ bool ReadHeader(PngDecoder* d) {
   png_set_interlace_handling(png);
   if (color_type == PNG_COLOR_TYPE_PALETTE) {
     // One byte per index; ExpandPalette checks them (libpng would draw a bad one black).
-    d->palette = true;
+    d->layout = PngDecoder::kPaletteIndexes;
     png_set_packing(png);
+    png_read_update_info(png, info);
+    return true;
+  }
+  if (color_type == PNG_COLOR_TYPE_RGB && png_get_bit_depth(png, info) == 8 && !d->has_alpha) {
+    // The usual photo: plain rows, widened by ExpandRgb faster than libpng's
+    // own reordering and filler would.
+    d->layout = PngDecoder::kRgb;
     png_read_update_info(png, info);
     return true;
   }
@@ -80,6 +88,19 @@ bool ReadRows(PngDecoder* d, png_bytepp rows) {
   png_read_image(d->png, rows);
   png_read_end(d->png, nullptr);
   return true;
+}
+
+// Widens the red, green, blue bytes that lie in the second part of each row
+// (from byte `w` on) into the row's pixels. Going from the left, a pixel is
+// never written over bytes not yet read: pixel x ends at byte 4x + 3, the
+// next pixel's bytes start at w + 3x + 3.
+void ExpandRgb(Bitmap32& picture) {
+  const int w = picture.Width();
+  for (int y = 0; y < picture.Height(); ++y) {
+    Color32* row = picture.Row(y);
+    const std::uint8_t* s = reinterpret_cast<const std::uint8_t*>(row) + w;
+    for (int x = 0; x < w; ++x, s += 3) row[x] = MakeColor32(s[0], s[1], s[2]);
+  }
 }
 
 // Builds the colors of a palette picture (already drawn onto black) from
@@ -135,15 +156,20 @@ Bitmap32 DecodePng(ByteSpan data, const std::string& name, const DecodeLimits& l
   const std::uint32_t w = png_get_image_width(d->png, d->info);
   const std::uint32_t h = png_get_image_height(d->png, d->info);
   CheckDeclaredSize(name, w, h, limits.max_pixels);
-  if (png_get_rowbytes(d->png, d->info) != std::size_t{w} * (d->palette ? 1 : 4)) fail();
+  static constexpr std::size_t kBytesPerPixel[] = {4, 1, 3};
+  static constexpr std::size_t kRowOffset[] = {0, 0, 1};  // in pixels
+  if (png_get_rowbytes(d->png, d->info) != std::size_t{w} * kBytesPerPixel[d->layout]) fail();
   Bitmap32 picture(static_cast<int>(w), static_cast<int>(h));
   std::vector<png_bytep> rows(h);
   for (std::uint32_t y = 0; y < h; ++y) {
-    rows[y] = reinterpret_cast<png_bytep>(picture.Row(static_cast<int>(y)));
+    rows[y] =
+        reinterpret_cast<png_bytep>(picture.Row(static_cast<int>(y))) + kRowOffset[d->layout] * w;
   }
   if (!ReadRows(d.get(), rows.data())) fail();
-  if (d->palette) {
+  if (d->layout == PngDecoder::kPaletteIndexes) {
     ExpandPalette(d->png, d->info, picture, name);
+  } else if (d->layout == PngDecoder::kRgb) {
+    ExpandRgb(picture);
   } else if (d->has_alpha) {
     FlattenOntoBlack(picture);
   }

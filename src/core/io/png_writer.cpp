@@ -41,19 +41,27 @@ void WriteToMemory(png_structp png, png_bytep data, png_size_t n) {
 
 void Flush(png_structp) {}
 
+// Red, green, blue bytes, the layout libpng writes without transforms of its own.
+void PackRgb(const Color32* s, std::uint8_t* d, int n) {
+  for (int x = 0; x < n; ++x, d += 3) {
+    d[0] = static_cast<std::uint8_t>(s[x] >> 16);
+    d[1] = static_cast<std::uint8_t>(s[x] >> 8);
+    d[2] = static_cast<std::uint8_t>(s[x]);
+  }
+}
+
 // Holds only plain data: libpng may longjmp out of it.
-bool Write(PngEncoder* e, const Bitmap32* picture, png_bytepp rows) {
+bool Write(PngEncoder* e, const Bitmap32* picture, png_bytep row) {
   if (setjmp(png_jmpbuf(e->png))) return false;
   png_set_write_fn(e->png, e, WriteToMemory, Flush);
   png_set_IHDR(e->png, e->info, static_cast<png_uint_32>(picture->Width()),
                static_cast<png_uint_32>(picture->Height()), 8, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(e->png, e->info);
-  // Rows go in as they lie in a Bitmap32 (blue, green, red, alpha); libpng
-  // reorders them and drops the alpha byte.
-  png_set_bgr(e->png);
-  png_set_filler(e->png, 0, PNG_FILLER_AFTER);
-  png_write_image(e->png, rows);
+  for (int y = 0; y < picture->Height(); ++y) {
+    PackRgb(picture->Row(y), row, picture->Width());
+    png_write_row(e->png, row);
+  }
   png_write_end(e->png, nullptr);
   return true;
 }
@@ -66,12 +74,9 @@ Bytes EncodePng(const Bitmap32& picture) {
   e->png = png_create_write_struct(PNG_LIBPNG_VER_STRING, e.get(), OnError, OnWarning);
   if (e->png) e->info = png_create_info_struct(e->png);
   if (!e->info) throw Error("There is not enough memory to make the PNG picture.");
-  std::vector<png_bytep> rows(static_cast<std::size_t>(picture.Height()));
-  for (int y = 0; y < picture.Height(); ++y) {
-    rows[y] = const_cast<png_bytep>(reinterpret_cast<const png_byte*>(picture.Row(y)));
-  }
+  std::vector<png_byte> row(static_cast<std::size_t>(picture.Width()) * 3);
   e->out.reserve(static_cast<std::size_t>(picture.PixelCount()));
-  if (!Write(e.get(), &picture, rows.data())) {
+  if (!Write(e.get(), &picture, row.data())) {
     throw Error(std::string("The PNG picture could not be made: ") + e->message + ".");
   }
   return std::move(e->out);

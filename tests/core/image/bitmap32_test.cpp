@@ -90,6 +90,21 @@ TEST(Bitmap32Test, CopyCarriesPixelsAndProperties) {
   EXPECT_EQ(b.outer_color, 5u);
 }
 
+// Pictures of several megabytes live in memory mapped apart from the heap.
+TEST(Bitmap32Test, LargeBitmapsStartBlackAndCopyMoveAndResizeLikeSmallOnes) {
+  Bitmap32 large(2000, 1500);
+  EXPECT_EQ(large.Pixel(1999, 1499), 0u);
+  large.SetPixel(1999, 1499, 0xFF112233);
+  Bitmap32 copy = large;
+  EXPECT_EQ(copy.Pixel(1999, 1499), 0xFF112233u);
+  Bitmap32 moved = std::move(copy);
+  EXPECT_EQ(moved.Pixel(1999, 1499), 0xFF112233u);
+  moved = Bitmap32(2, 2);
+  EXPECT_EQ(moved.Pixel(1, 1), 0u);
+  large.SetSize(1500, 2000);
+  EXPECT_EQ(large.Pixel(1499, 1999), 0u);
+}
+
 TEST(Bitmap32Test, ColorHelpers) {
   EXPECT_EQ(Intensity(0xFFFFFFFF), 255u);
   EXPECT_EQ(Intensity(MakeColor32(100, 50, 200)), 74u);  // 19000 shr 8

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <png.h>
 #include <zlib.h>
 
 #include "core/io/picture_decoders.h"
@@ -104,6 +105,41 @@ TEST(PngTest, InterlacedReadsLikeProgressiveRows) {
     expected.Row(i / 3)[i % 3] = MakeColor32(values[i], values[i], values[i]);
   EXPECT_TRUE(SamePixels(
       DecodePng(PngBuilder().Header(3, 3, 8, 0, 1).Data(passes).End().Bytes(), "i.png"), expected));
+}
+
+// libpng itself writing an interlaced 8-bit RGB file: the rows it leaves in
+// the picture are widened in place only after every pass has landed.
+TEST(PngTest, InterlacedColorRoundTrip) {
+  const Bitmap32 picture = testing::SmoothPicture(37, 21);
+  std::vector<std::uint8_t> rgb;
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x) {
+      const Color32 c = picture.Row(y)[x];
+      rgb.insert(rgb.end(),
+                 {static_cast<std::uint8_t>(RedOf(c)), static_cast<std::uint8_t>(GreenOf(c)),
+                  static_cast<std::uint8_t>(BlueOf(c))});
+    }
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  std::vector<std::uint8_t> file;
+  png_set_write_fn(
+      png, &file,
+      [](png_structp p, png_bytep data, png_size_t n) {
+        auto* f = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(p));
+        f->insert(f->end(), data, data + n);
+      },
+      nullptr);
+  png_set_IHDR(png, info, 37, 21, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_ADAM7,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<png_bytep> rows;
+  for (int y = 0; y < 21; ++y) rows.push_back(rgb.data() + y * 37 * 3);
+  png_write_image(png, rows.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  Bitmap32 opaque = picture;
+  opaque.ResetAlpha();
+  EXPECT_TRUE(SamePixels(DecodePng(file, "i.png"), opaque));
 }
 
 TEST(PngTest, DamagedFilesRaiseErrorsNamingTheFile) {
