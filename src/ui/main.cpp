@@ -3,6 +3,8 @@
 
 #include "core/shell/application.h"
 #include "core/shell/data_folder.h"
+#include "ui/dialogs/compress_view.h"
+#include "ui/dialogs/gif_type_view.h"
 #include "ui/image_view/full_preview_dialog.h"
 #include "ui/main_window.h"
 #include "ui/qt_services.h"
@@ -55,6 +57,8 @@ int main(int argc, char** argv) {
   lumetta::MainWindow window(app.main_form());
   services.SetMainWindow(&window);
   lumetta::AddImageViewWindows(services);
+  services.AddView("TCompress", lumetta::MakeCompressView);
+  services.AddView("TGifType", lumetta::MakeGifTypeView);
   window.PlaceInitially();
   window.show();
   try {

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QCloseEvent>
 #include <QDockWidget>
 #include <QEvent>
 #include <QGuiApplication>
@@ -12,6 +13,8 @@
 #include "ui/effects_tab.h"
 #include "ui/image_view/image_view_widget.h"
 #include "ui/image_view/view_bar.h"
+#include "ui/menu_bar_view.h"
+#include "ui/side_panel.h"
 
 namespace lumetta {
 
@@ -35,7 +38,37 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
   statusBar()->addWidget(status_size_);
   connect(image_view_, &ImageViewWidget::Acted, this, &MainWindow::Refresh);
   connect(view_bar_, &ViewBar::Acted, this, &MainWindow::Refresh);
+  const RecentFiles& recent = form.recent_files();
+  menu_bar_ = new MenuBarView(
+      form, form.main_menu, *this, [this](const std::function<void()>& c) { Act(c); },
+      [&recent](const MenuItem& item) {
+        for (int i = 0; i < recent.Count(); ++i)
+          if (recent.N14.Items()[i] == &item) return recent.Marked(i);
+        return false;
+      });
   AddLeftPages();
+  AddSidePanel();
+  // "Exit" closes the model first; the window follows once the event that
+  // ran it has returned.
+  form.close_listeners.push_back([this](Form&) {
+    if (isVisible()) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+  });
+  Refresh();
+}
+
+void MainWindow::AddSidePanel() {
+  side_panel_ = new SidePanel(form_, this);
+  addDockWidget(form_.side_panel_left ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea,
+                side_panel_);
+  connect(side_panel_, &SidePanel::Acted, this, &MainWindow::Refresh);
+}
+
+void MainWindow::Act(const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const std::exception& e) {
+    form_.services().ShowError(e.what());
+  }
   Refresh();
 }
 
@@ -49,6 +82,12 @@ void MainWindow::AddLeftPages() {
   pages_->setObjectName("PageControl2");
   effects_tab_ = new EffectsTab(form_, pages_);
   pages_->addTab(effects_tab_, "Effects");
+  // Their panels come with the decoration and composition commands.
+  for (const char* page : {"Decoration", "Composition"}) {
+    auto* sheet = new QWidget(pages_);
+    sheet->setObjectName(page);
+    pages_->addTab(sheet, page);
+  }
   left->setWidget(pages_);
   addDockWidget(Qt::LeftDockWidgetArea, left);
   connect(effects_tab_, &EffectsTab::Acted, this, &MainWindow::Refresh);
@@ -63,12 +102,44 @@ bool MainWindow::event(QEvent* event) {
 }
 
 void MainWindow::PlaceInitially() {
-  resize(kClientWidth, kClientHeight);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+  const FormPlacement& placement = form_.placement;
+  if (placement.HasBounds()) {
+    move(placement.left, placement.top);
+    resize(placement.width, placement.height);
+  } else {
+    resize(kClientWidth, kClientHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      QRect frame = frameGeometry();
+      frame.moveCenter(screen->availableGeometry().center());
+      move(frame.topLeft());
+    }
   }
+  // A maximised or minimised window keeps the bounds it restores to.
+  if (placement.State() == WindowState::kMaximized) setWindowState(Qt::WindowMaximized);
+  if (placement.State() == WindowState::kMinimized) setWindowState(Qt::WindowMinimized);
+}
+
+void MainWindow::StorePlacement() {
+  FormPlacement& placement = form_.placement;
+  placement.state = static_cast<std::uint8_t>(isMaximized()   ? WindowState::kMaximized
+                                              : isMinimized() ? WindowState::kMinimized
+                                                              : WindowState::kNormal);
+  placement.left = pos().x();
+  placement.top = pos().y();
+  placement.width = width();
+  placement.height = height();
+  form_.side_panel_left = dockWidgetArea(side_panel_) == Qt::LeftDockWidgetArea;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (form_.IsShowing()) {
+    StorePlacement();
+    Act([this] { form_.Close(ModalResult::kClose); });
+  }
+  if (form_.IsShowing())
+    event->ignore();
+  else
+    event->accept();
 }
 
 void MainWindow::Refresh() {
@@ -76,6 +147,7 @@ void MainWindow::Refresh() {
   status_file_->setText(QString::fromStdString(form_.status_panels[0]));
   status_size_->setText(QString::fromStdString(form_.status_panels[1]));
   view_bar_->Refresh();
+  side_panel_->Refresh();
   effects_tab_->Refresh();
   image_view_->SyncScrollBars();
 }

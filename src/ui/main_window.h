@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 
 class QLabel;
 class QTabWidget;
@@ -10,6 +11,8 @@ namespace lumetta {
 class TMainForm;
 class EffectsTab;
 class ImageViewWidget;
+class MenuBarView;
+class SidePanel;
 class ViewBar;
 
 // The main window's view over TMainForm.
@@ -19,24 +22,37 @@ class MainWindow : public QMainWindow {
  public:
   explicit MainWindow(TMainForm& form, QWidget* parent = nullptr);
 
-  // Sets the client size the window opens with and centres it on its screen.
+  // Places the window as "CForm.atp" says; without bounds there, at the
+  // client size it opens with, centred on its screen.
   void PlaceInitially();
   // Re-reads the model after a command.
   void Refresh();
 
   ImageViewWidget* image_view() const { return image_view_; }
   EffectsTab* effects_tab() const { return effects_tab_; }
+  SidePanel* side_panel() const { return side_panel_; }
+
+  // Runs a command of the model: an error it raises is shown, and the
+  // window shows the state the command left.
+  void Act(const std::function<void()>& command);
 
  protected:
   // Every activation resets the effect pickers (FormActivate).
   bool event(QEvent* event) override;
+  // The model decides: it may ask to save, and Cancel keeps the window.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void AddLeftPages();
+  void AddSidePanel();
+  // The window's state and bounds now, for "CForm.atp".
+  void StorePlacement();
 
   TMainForm& form_;
   ImageViewWidget* image_view_;
   ViewBar* view_bar_;
+  MenuBarView* menu_bar_;
+  SidePanel* side_panel_;
   QTabWidget* pages_;
   EffectsTab* effects_tab_;
   QLabel* status_file_;

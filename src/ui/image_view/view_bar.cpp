@@ -21,8 +21,8 @@ constexpr int kZoomBoxRows = 9;
 ViewBar::ViewBar(TMainForm& form, QWidget* parent) : QToolBar(parent), form_(form) {
   setObjectName("Panel9");
   setMovable(false);
-  AddButton("LbButton5");
-  AddButton("btnPreview");
+  for (const char* name : {"btnOpen", "LbButton5", "btnPreview", "btnSave", "btnPrint", "btnSite"})
+    AddButton(name);
 
   scale_combo_ = new QComboBox(this);
   scale_combo_->setObjectName("ScaleCombo");
@@ -57,6 +57,7 @@ void ViewBar::AddButton(const char* name) {
   button->setObjectName(name);
   button->setText(Q(entry->control->caption));
   button->setToolTip(Q(entry->control->hint));
+  button->setEnabled(entry->control->enabled);
   addWidget(button);
   connect(button, &QToolButton::clicked, this,
           [this, entry] { Act([this, entry] { form_.UserClick(*entry); }); });

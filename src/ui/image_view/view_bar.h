@@ -10,9 +10,9 @@ namespace lumetta {
 
 class TMainForm;
 
-// The top bar's view controls: "Restore", "Preview", the zoom box,
-// "Interpolate", "Actual Size" and "Fit To Window", bound to the main form's
-// controls by name.
+// The top bar `Panel9`: the big buttons "Open", "Restore", "Preview", "Save",
+// "Print" and "Site", the zoom box, "Interpolate", "Actual Size" and "Fit To
+// Window", bound to the main form's controls by name.
 class ViewBar : public QToolBar {
   Q_OBJECT
 

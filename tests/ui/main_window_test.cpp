@@ -1,0 +1,145 @@
+// The main window over the main form: every registered control has its
+// widget or action, and a picture goes in and out through the real commands.
+#include "ui/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <memory>
+
+#include "core/io/picture_files.h"
+#include "core/shell/application.h"
+#include "ui/qt_services.h"
+#include "ui/side_panel.h"
+
+namespace lumetta {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Real Qt services whose dialogs answer from the test instead of a person.
+class AnsweringServices : public QtServices {
+ public:
+  std::deque<std::string> open_answers;
+  std::deque<FileChoice> save_answers;
+  std::deque<Answer> asks;
+  std::vector<std::string> errors;
+
+  Answer AskYesNoCancel(const std::string&) override {
+    const Answer a = asks.empty() ? Answer::kNo : asks.front();
+    if (!asks.empty()) asks.pop_front();
+    return a;
+  }
+  void ShowError(const std::string& text) override { errors.push_back(text); }
+  std::optional<FileChoice> ChooseOpenFile(const FileDialogRequest& request) override {
+    if (open_answers.empty()) return std::nullopt;
+    FileChoice c{open_answers.front(), request.filter_index};
+    open_answers.pop_front();
+    return c;
+  }
+  std::optional<FileChoice> ChooseSaveFile(const FileDialogRequest&) override {
+    if (save_answers.empty()) return std::nullopt;
+    FileChoice c = save_answers.front();
+    save_answers.pop_front();
+    return c;
+  }
+};
+
+struct MainWindowTest : ::testing::Test {
+  void SetUp() override {
+    ASSERT_NE(QApplication::instance(), nullptr);
+    folder = fs::temp_directory_path() / ("lumetta-window-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "settings");
+    ::setenv("LUMETTA_SETTINGS", (folder / "settings").c_str(), 1);
+    app = std::make_unique<Application>(services, folder.string());
+    window = std::make_unique<MainWindow>(app->main_form());
+    services.SetMainWindow(window.get());
+    window->PlaceInitially();
+    window->show();
+    app->Start({});
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    window.reset();
+    app.reset();
+    ::unsetenv("LUMETTA_SETTINGS");
+    fs::remove_all(folder);
+  }
+  QAction* Action(const char* name) { return window->findChild<QAction*>(name); }
+  QString StatusText(int panel) {
+    const QList<QLabel*> labels = window->statusBar()->findChildren<QLabel*>();
+    return labels.value(panel) ? labels.value(panel)->text() : QString();
+  }
+
+  fs::path folder;
+  AnsweringServices services;
+  std::unique_ptr<Application> app;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, EveryRegisteredControlHasItsWidgetOrAction) {
+  for (const Form::Entry& entry : app->main_form().Entries())
+    EXPECT_NE(window->findChild<QObject*>(QString::fromStdString(entry.name)), nullptr)
+        << entry.name;
+  const QList<QAction*> menus = window->menuBar()->actions();
+  QStringList visible;
+  for (const QAction* menu : menus)
+    if (menu->isVisible()) visible << menu->text();
+  EXPECT_EQ(visible, (QStringList{"File", "Edit", "Image", "View", "Help"}));
+  auto* pages = window->findChild<QTabWidget*>("PageControl2");
+  ASSERT_NE(pages, nullptr);
+  ASSERT_EQ(pages->count(), 3);
+  EXPECT_EQ(pages->tabText(1), "Decoration");
+  EXPECT_EQ(pages->tabText(2), "Composition");
+}
+
+TEST_F(MainWindowTest, HiddenEntriesKeepTheirShortcuts) {
+  ASSERT_NE(Action("N17"), nullptr);
+  EXPECT_EQ(Action("N17")->shortcut(), QKeySequence("Ctrl+Z"));
+  EXPECT_EQ(Action("mnClone")->shortcut(), QKeySequence("Ctrl+D"));
+  EXPECT_EQ(Action("N5")->shortcut(), QKeySequence("F10"));
+}
+
+TEST_F(MainWindowTest, OpensAndSavesThroughTheCommands) {
+  const std::string photo = (folder / "photo.bmp").string();
+  Bitmap32 picture(30, 20);
+  picture.Clear(0xFF406080u);
+  SaveBmp32(picture, photo);
+  services.open_answers.push_back(photo);
+  Action("mnFileOpen")->trigger();
+  EXPECT_EQ(app->main_form().MainPicture().Width(), 30);
+  EXPECT_EQ(StatusText(0).toStdString(), photo);
+  EXPECT_EQ(StatusText(1), "30x20");
+  EXPECT_FALSE(window->side_panel()->isVisible());
+
+  const std::string saved = (folder / "saved").string();
+  services.save_answers.push_back({saved, 1});
+  Action("N3")->trigger();
+  EXPECT_TRUE(services.errors.empty()) << services.errors.front();
+  const Bitmap32 read = LoadFromFile(saved + ".bmp");
+  EXPECT_EQ(read.Width(), 30);
+  EXPECT_EQ(read.Row(5)[5], 0xFF406080u);
+}
+
+TEST_F(MainWindowTest, CancelKeepsTheWindowOpen) {
+  app->main_form().document().ReplaceMainPicture(Bitmap32(4, 4));
+  services.asks.push_back(Answer::kCancel);
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(app->main_form().IsShowing());
+  services.asks.push_back(Answer::kNo);
+  EXPECT_TRUE(window->close());
+  EXPECT_TRUE(fs::exists(folder / "settings" / "CForm.atp"));
+}
+
+}  // namespace
+}  // namespace lumetta
