@@ -16,6 +16,16 @@ if(text MATCHES "^# exit ([0-9]+)")
   set(expected_exit ${CMAKE_MATCH_1})
 endif()
 
+# Settings are read and written in the test's own folders, never in the
+# build's data folder or the user's; NAME.settings/, when present, is what
+# the settings folder holds at start.
+set(ENV{LUMETTA_SETTINGS} ${WORK}/settings)
+set(ENV{XDG_CONFIG_HOME} ${WORK}/config)
+file(MAKE_DIRECTORY ${WORK}/settings)
+if(IS_DIRECTORY ${dir}/${name}.settings)
+  file(COPY ${dir}/${name}.settings/ DESTINATION ${WORK}/settings)
+endif()
+
 execute_process(COMMAND ${CLI} ${WORK}/${name}.script
                 WORKING_DIRECTORY ${WORK}
                 OUTPUT_VARIABLE output
