@@ -76,6 +76,22 @@ TEST(BmpTest, DirectColorDepthsAndBitfields) {
       MakeBitmap(1, 1, {0xFF030201})));
 }
 
+TEST(BmpTest, OlderAndNewerHeaders) {
+  // The oldest header: 16-bit sizes and a palette of 3-byte entries.
+  ByteWriter core;
+  core.Text("BM").U32(0).U32(0).U32(14 + 12 + 6);
+  core.U32(12).U16(2).U16(1).U16(1).U16(1).Raw({0, 0, 255, 255, 0, 0}).Raw({0x40, 0, 0, 0});
+  EXPECT_TRUE(
+      SamePixels(DecodeBmp(core.Bytes(), "t.bmp"), MakeBitmap(2, 1, {0xFFFF0000, 0xFF0000FF})));
+  // A 108-byte header with an alpha mask: 32-bit pixels keep it.
+  ByteWriter v4;
+  v4.Text("BM").U32(0).U32(0).U32(14 + 108);
+  v4.U32(108).I32(1).I32(1).U16(1).U16(32).U32(3).U32(4).U32(0).U32(0).U32(0).U32(0);
+  v4.U32(0x00FF0000).U32(0x0000FF00).U32(0x000000FF).U32(0xFF000000);
+  v4.Raw(std::vector<std::uint8_t>(108 - 56)).Raw({0x30, 0x20, 0x10, 0x80});
+  EXPECT_EQ(DecodeBmp(v4.Bytes(), "t.bmp").Pixel(0, 0), 0x80102030u);
+}
+
 TEST(BmpTest, RunLengthCoding) {
   const std::vector<std::uint32_t> palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
   // RLE8, 4 x 2 bottom-up: row 0 (bottom) = run of 3 of color 1, then end of line;

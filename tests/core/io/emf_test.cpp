@@ -172,6 +172,32 @@ TEST(EmfTest, DibBlitsCountSourceRowsFromTheBottom) {
   EXPECT_EQ(image.image->Pixel(1, 0), 0xFFFFFFFFu);
 }
 
+TEST(EmfTest, PathsAreFixedInPicturePixelsWhenMade) {
+  enum : std::uint32_t { kBeginPath = 59, kEndPath, kFillPath = 62, kSelectClipPath = 67 };
+  const MetafileScene scene = PlayEmf(EmfBuilder()
+                                          .Record(kSetMapMode, ByteWriter().U32(8))
+                                          .Record(kSetWindowExt, ByteWriter().I32(200).I32(200))
+                                          .Record(kSetViewportExt, ByteWriter().I32(100).I32(100))
+                                          .Record(kBeginPath, ByteWriter())
+                                          .Record(kRectangle, Rect(20, 20, 60, 60))
+                                          .Record(kEndPath, ByteWriter())
+                                          .Record(kFillPath, Rect(0, 0, 0, 0))
+                                          .Record(kBeginPath, ByteWriter())
+                                          .Record(kEllipse, Rect(0, 0, 100, 100))
+                                          .Record(kEndPath, ByteWriter())
+                                          .Record(kSelectClipPath, ByteWriter().U32(5))
+                                          .Bytes(),
+                                      "t.emf");
+  ASSERT_EQ(scene.commands.size(), 2u);
+  const DrawShape& filled = Command<DrawShape>(scene, 0);
+  EXPECT_EQ(filled.transform, Affine{});
+  EXPECT_TRUE(filled.fill);
+  EXPECT_EQ(filled.path.points[2], (PointD{30, 30}));  // (60, 60) at half scale
+  const SetClip& clip = Command<SetClip>(scene, 1);
+  ASSERT_EQ(clip.steps.size(), 1u);
+  EXPECT_EQ(clip.steps[0].kind, ClipStep::kIntersect);
+}
+
 TEST(EmfTest, DamagedFilesRaiseErrorsNamingTheFile) {
   ByteWriter zero_size, past_end;
   zero_size.U32(kRectangle).U32(0);

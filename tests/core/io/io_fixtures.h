@@ -26,7 +26,7 @@ class ByteWriter {
   ByteWriter& U32(std::uint32_t v) { return U16(v & 0xFFFF).U16(v >> 16); }
   ByteWriter& I32(std::int32_t v) { return U32(static_cast<std::uint32_t>(v)); }
   ByteWriter& Text(const std::string& s) {
-    bytes_.insert(bytes_.end(), s.begin(), s.end());
+    for (char c : s) U8(static_cast<unsigned char>(c));
     return *this;
   }
   ByteWriter& Raw(std::initializer_list<std::uint8_t> b) {

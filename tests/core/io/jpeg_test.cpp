@@ -16,7 +16,8 @@ using testing::DecodeError;
 
 // A JPEG written by libjpeg itself from raw samples of the given color space.
 std::vector<std::uint8_t> LibjpegFile(int w, int h, J_COLOR_SPACE space, int components,
-                                      const std::vector<std::uint8_t>& samples) {
+                                      const std::vector<std::uint8_t>& samples,
+                                      bool progressive = false) {
   jpeg_compress_struct cinfo;
   jpeg_error_mgr errors;
   cinfo.err = jpeg_std_error(&errors);
@@ -30,6 +31,7 @@ std::vector<std::uint8_t> LibjpegFile(int w, int h, J_COLOR_SPACE space, int com
   cinfo.input_components = components;
   jpeg_set_defaults(&cinfo);
   jpeg_set_quality(&cinfo, 100, TRUE);
+  if (progressive) jpeg_simple_progression(&cinfo);
   jpeg_start_compress(&cinfo, TRUE);
   while (cinfo.next_scanline < cinfo.image_height) {
     JSAMPROW row = const_cast<JSAMPLE*>(samples.data() + cinfo.next_scanline * w * components);
@@ -73,6 +75,10 @@ TEST(JpegTest, GrayscaleAndCmykBecomeColor) {
   const Bitmap32 gray = DecodeJpeg(
       LibjpegFile(8, 8, JCS_GRAYSCALE, 1, std::vector<std::uint8_t>(64, 0x80)), "gray.jpg");
   EXPECT_EQ(gray.Pixel(3, 3), 0xFF808080u);
+  // Progressive files come out the same.
+  const Bitmap32 progressive = DecodeJpeg(
+      LibjpegFile(8, 8, JCS_GRAYSCALE, 1, std::vector<std::uint8_t>(64, 0x80), true), "p.jpg");
+  EXPECT_EQ(progressive.Pixel(3, 3), 0xFF808080u);
   // libjpeg marks CMYK files the Adobe way, which stores every ink inverted:
   // no cyan (255), full magenta (0), no yellow (255), no black (255) is magenta.
   std::vector<std::uint8_t> cmyk;
