@@ -8,6 +8,7 @@
 
 #include "cli/script_runner.h"
 #include "core/shell/data_folder.h"
+#include "platform/metafile/qt_metafile_renderer.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int qt_argc = 1;  // the program's own arguments are not for Qt
   QGuiApplication qt(qt_argc, argv);
+  lumetta::InstallQtMetafileRenderer();
 
   lumetta::ScriptedServices services(std::cout);
   lumetta::Application app(services, lumetta::ResolveDataFolder(args->data));

@@ -3,6 +3,7 @@
 
 #include "core/shell/application.h"
 #include "core/shell/data_folder.h"
+#include "platform/metafile/qt_metafile_renderer.h"
 #include "ui/dialogs/compress_view.h"
 #include "ui/dialogs/gif_type_view.h"
 #include "ui/image_view/full_preview_dialog.h"
@@ -48,6 +49,7 @@ Arguments ParseArguments(const QStringList& args) {
 
 int main(int argc, char** argv) {
   LumettaApplication qt(argc, argv);
+  lumetta::InstallQtMetafileRenderer();
   QApplication::setApplicationName("Lumetta");
   const Arguments args = ParseArguments(QApplication::arguments());
 
