@@ -21,13 +21,8 @@
 namespace lumetta {
 namespace {
 
-void EnsureApplication() {
-  if (QApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "test_ui";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-}
+// The QApplication is the test program's own (qt_environment.cpp).
+void EnsureApplication() { ASSERT_NE(QApplication::instance(), nullptr); }
 
 struct EffectsTabTest : ::testing::Test {
   void SetUp() override {

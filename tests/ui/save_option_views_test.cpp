@@ -18,14 +18,8 @@
 namespace lumetta {
 namespace {
 
-// One application for the whole test program, whichever test asks first.
-void EnsureApplication() {
-  if (QApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "test_ui";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-}
+// The QApplication is the test program's own (qt_environment.cpp).
+void EnsureApplication() { ASSERT_NE(QApplication::instance(), nullptr); }
 
 struct SaveOptionViewsTest : ::testing::Test {
   void SetUp() override { EnsureApplication(); }
