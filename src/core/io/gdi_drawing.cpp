@@ -162,33 +162,35 @@ void GdiPlayer::Polygon(const std::vector<PointD>& points) {
   Emit(std::move(path), true);
 }
 
-void GdiPlayer::PolyPolygon(const std::vector<PointD>& points,
-                            const std::vector<std::uint32_t>& counts) {
+namespace {
+
+// One figure per run of `counts` points; runs of fewer than two points draw
+// nothing but still use up their points.
+ScenePath PolyRunsPath(const std::vector<PointD>& points, const std::vector<std::uint32_t>& counts,
+                       bool closed) {
   ScenePath path;
   std::size_t start = 0;
   for (std::uint32_t n : counts) {
     if (n >= 2) {
       lumetta::MoveTo(path, points[start]);
       for (std::size_t i = 1; i < n; ++i) lumetta::LineTo(path, points[start + i]);
-      Close(path);
+      if (closed) Close(path);
     }
     start += n;
   }
-  Emit(std::move(path), true);
+  return path;
+}
+
+}  // namespace
+
+void GdiPlayer::PolyPolygon(const std::vector<PointD>& points,
+                            const std::vector<std::uint32_t>& counts) {
+  Emit(PolyRunsPath(points, counts, true), true);
 }
 
 void GdiPlayer::PolyPolyline(const std::vector<PointD>& points,
                              const std::vector<std::uint32_t>& counts) {
-  ScenePath path;
-  std::size_t start = 0;
-  for (std::uint32_t n : counts) {
-    if (n >= 2) {
-      lumetta::MoveTo(path, points[start]);
-      for (std::size_t i = 1; i < n; ++i) lumetta::LineTo(path, points[start + i]);
-    }
-    start += n;
-  }
-  Emit(std::move(path), false);
+  Emit(PolyRunsPath(points, counts, false), false);
 }
 
 void GdiPlayer::Rectangle(const BoxD& box) { Emit(RectanglePath(box), true); }
