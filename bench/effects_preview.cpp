@@ -47,7 +47,8 @@ class BenchHost : public EffectHost, public PreviewHistory {
   Bitmap32 main = Photo();
   Bitmap32 undo_slot;
   bool undo_of_main = false;
-  int preview_pending = 0;
+  bool holds_preview = false;
+  std::uint64_t records = 0;
 
   Bitmap32& MainPicture() override { return main; }
   Bitmap32* SelectedLayerBitmap() override { return nullptr; }
@@ -55,6 +56,8 @@ class BenchHost : public EffectHost, public PreviewHistory {
   void RecordMainPictureUndo() override {
     undo_slot = main;
     undo_of_main = true;
+    holds_preview = false;
+    ++records;
   }
   EffectWorkspace& Workspace() override { return workspace_; }
   void PictureChanged() override {}
@@ -66,9 +69,13 @@ class BenchHost : public EffectHost, public PreviewHistory {
     if (undo_of_main) main = undo_slot;
     undo_of_main = false;
   }
+  // Previews never fail here: there is nothing to redo or take back.
+  void Redo() override {}
+  void TakeBack() override { Undo(); }
+  std::uint64_t UndoRecords() const override { return records; }
   void CommitUndo() override { undo_of_main = false; }
-  int PreviewPending() const override { return preview_pending; }
-  void SetPreviewPending(int value) override { preview_pending = value; }
+  bool UndoHoldsPreview() const override { return holds_preview && undo_of_main; }
+  void MarkPreview() override { holds_preview = true; }
   const Bitmap32* MainPictureSnapshot() const override {
     return undo_of_main ? &undo_slot : nullptr;
   }

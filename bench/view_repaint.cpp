@@ -131,7 +131,7 @@ void WidgetPaint(benchmark::State& state) {
     form.document().SelectLayer(form.document().Layers().At(2));
     view = std::make_unique<ImageViewWidget>(form);
     view->resize(kViewWidth, kViewHeight);
-    form.chess_item.checked = true;
+    form.Menu("N103").checked = true;
   }
   form.document().SetScale(static_cast<float>(state.range(0) / 100.0));
   QImage target(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "cli/script_runner.h"
 #include "cli/state_json.h"
@@ -60,9 +61,43 @@ void Set(ScriptRunner& r, const Words& args) {
   found.form->UserSet(*found.entry, args[1]);
 }
 
+// Whether the control shows a check mark, and has one to show.
+std::optional<bool> CheckedState(const Control& c) {
+  switch (c.Kind()) {
+    case ControlKind::kCheckBox:
+      return static_cast<const CheckBox&>(c).checked;
+    case ControlKind::kRadioButton:
+      return static_cast<const RadioButton&>(c).checked;
+    case ControlKind::kMenuItem:
+      return static_cast<const MenuItem&>(c).checked;
+    default:
+      return std::nullopt;
+  }
+}
+
+// "get NAME" prints the value; "get NAME.caption" (.enabled, .visible,
+// .checked) one property, as the user sees it.
 void Get(ScriptRunner& r, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 1, 1, "get NAME");
-  r.out() << r.Resolve(args[0]).entry->control->ValueText() << "\n";
+  ScriptRunner::ExpectArgs(args, 1, 1, "get NAME[.caption|.enabled|.visible|.checked]");
+  const std::string& name = args[0];
+  const std::size_t dot = name.rfind('.');
+  const std::string property = dot == std::string::npos ? "" : name.substr(dot + 1);
+  const bool is_property = property == "caption" || property == "enabled" ||
+                           property == "visible" || property == "checked";
+  if (!is_property) {
+    r.out() << r.Resolve(name).entry->control->ValueText() << "\n";
+    return;
+  }
+  const Control& c = *r.Resolve(name.substr(0, dot)).entry->control;
+  const auto yes_no = [](bool b) { return b ? "on" : "off"; };
+  if (property == "caption") r.out() << c.caption << "\n";
+  if (property == "enabled") r.out() << yes_no(c.enabled) << "\n";
+  if (property == "visible") r.out() << yes_no(c.visible) << "\n";
+  if (property == "checked") {
+    const std::optional<bool> checked = CheckedState(c);
+    if (!checked) throw ScriptError(name.substr(0, dot) + " has no check mark");
+    r.out() << yes_no(*checked) << "\n";
+  }
 }
 
 void Click(ScriptRunner& r, const Words& args) {

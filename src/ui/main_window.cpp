@@ -40,7 +40,7 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
   connect(view_bar_, &ViewBar::Acted, this, &MainWindow::Refresh);
   const RecentFiles& recent = form.recent_files();
   menu_bar_ = new MenuBarView(
-      form, form.main_menu, *this, [this](const std::function<void()>& c) { Act(c); },
+      form, form.Menu("MainMenu1"), *this, [this](const std::function<void()>& c) { Act(c); },
       [&recent](const MenuItem& item) {
         for (int i = 0; i < recent.Count(); ++i)
           if (recent.N14.Items()[i] == &item) return recent.Marked(i);
@@ -48,6 +48,7 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
       });
   AddLeftPages();
   AddSidePanel();
+  form.read_placement = [this](FormPlacement&) { StorePlacement(); };
   // "Exit" closes the model first; the window follows once the event that
   // ran it has returned.
   form.close_listeners.push_back([this](Form&) {
@@ -55,6 +56,9 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
   });
   Refresh();
 }
+
+// The model outlives the window in the tests: it must not call back.
+MainWindow::~MainWindow() { form_.read_placement = nullptr; }
 
 void MainWindow::AddSidePanel() {
   side_panel_ = new SidePanel(form_, this);
@@ -91,14 +95,6 @@ void MainWindow::AddLeftPages() {
   left->setWidget(pages_);
   addDockWidget(Qt::LeftDockWidgetArea, left);
   connect(effects_tab_, &EffectsTab::Acted, this, &MainWindow::Refresh);
-}
-
-bool MainWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) {
-    form_.FormActivate();
-    Refresh();
-  }
-  return QMainWindow::event(event);
 }
 
 void MainWindow::PlaceInitially() {

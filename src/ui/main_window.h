@@ -21,6 +21,7 @@ class MainWindow : public QMainWindow {
 
  public:
   explicit MainWindow(TMainForm& form, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // Places the window as "CForm.atp" says; without bounds there, at the
   // client size it opens with, centred on its screen.
@@ -37,8 +38,6 @@ class MainWindow : public QMainWindow {
   void Act(const std::function<void()>& command);
 
  protected:
-  // Every activation resets the effect pickers (FormActivate).
-  bool event(QEvent* event) override;
   // The model decides: it may ask to save, and Cancel keeps the window.
   void closeEvent(QCloseEvent* event) override;
 

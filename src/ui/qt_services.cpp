@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
@@ -70,10 +71,26 @@ std::optional<FileChoice> QtServices::ChooseSaveFile(const FileDialogRequest& re
   QString selected = filters.value(request.filter_index - 1);
   QString start = Q(request.initial_dir);
   if (!request.file_name.empty()) start = Q(request.file_name);
-  const QString path = QFileDialog::getSaveFileName(main_window_, Q(request.title), start,
-                                                    filters.join(";;"), &selected);
-  if (path.isEmpty()) return std::nullopt;
-  return FileChoice{path.toStdString(), static_cast<int>(filters.indexOf(selected)) + 1};
+  // The program appends the format's extension to the chosen name, so the
+  // question before replacing a file is asked here, about that file.
+  for (;;) {
+    const QString path =
+        QFileDialog::getSaveFileName(main_window_, Q(request.title), start, filters.join(";;"),
+                                     &selected, QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty()) return std::nullopt;
+    const int index = static_cast<int>(filters.indexOf(selected)) + 1;
+    const std::size_t slot = static_cast<std::size_t>(index - 1);
+    const QString written =
+        path + (slot < request.appended_extensions.size() ? Q(request.appended_extensions[slot])
+                                                          : QString());
+    if (!QFileInfo::exists(written) ||
+        QMessageBox::question(
+            main_window_, Q(request.title),
+            QFileInfo(written).fileName() + " already exists.\nDo you want to replace it?") ==
+            QMessageBox::Yes)
+      return FileChoice{path.toStdString(), index};
+    start = path;
+  }
 }
 
 std::optional<WinColor> QtServices::ChooseColor(WinColor initial) {
@@ -97,12 +114,14 @@ QDialog* QtServices::ViewOf(Form& form) {
 
 ModalResult QtServices::ShowModal(Form& form) {
   QDialog* view = ViewOf(form);
-  form.Shown();
-  if (form.IsShowing()) view->exec();
-  // Closed by the window manager rather than by the model: that is the
-  // title-bar button.
-  if (form.IsShowing()) form.Close(ModalResult::kClose);
-  return form.modal_result();
+  return RunModal([&] {
+    form.Shown();
+    if (form.IsShowing()) view->exec();
+    // Closed by the window manager rather than by the model: that is the
+    // title-bar button.
+    if (form.IsShowing()) form.Close(ModalResult::kClose);
+    return form.modal_result();
+  });
 }
 
 void QtServices::ShowModeless(Form& form) {

@@ -63,7 +63,7 @@ struct ImageViewTest : ::testing::Test {
 TEST_F(ImageViewTest, FollowsTheViewportSizeAndPaintsPictureLayerAndBoard) {
   EXPECT_EQ(doc().View().ClientWidth(), 640);
   EXPECT_EQ(doc().View().ClientHeight(), 480);
-  app->main_form().chess_item.checked = true;
+  app->main_form().Menu("N103").checked = true;
   port()->update();
   EXPECT_EQ(ScreenPixel(3, 3), 0xFFB0B0B0u);   // grey square, alpha never shown
   EXPECT_EQ(ScreenPixel(11, 3), 0xFFFFFFFFu);  // white square

@@ -88,8 +88,6 @@ class Document {
   std::function<void()> on_change;
   // A repaint request for the screen.
   std::function<void(const std::optional<FloatRect>& area)> on_invalidate;
-  // Told the stack index of a layer the user deletes, before it goes.
-  std::function<void(int index)> on_layer_deleting;
 
  private:
   void HideRubberBand();

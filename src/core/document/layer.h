@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "core/image/bitmap32.h"
@@ -33,6 +34,9 @@ class PositionedLayer {
   PositionedLayer& operator=(const PositionedLayer&) = delete;
 
   LayerKind Kind() const { return kind_; }
+  // Unique for the whole run (0 until the layer joins a stack), so that a
+  // record can name a layer that may move in the stack or be destroyed.
+  std::uint64_t Serial() const { return serial_; }
 
   FloatRect location;
   int tag = kPlainLayerTag;
@@ -45,7 +49,9 @@ class PositionedLayer {
   explicit PositionedLayer(LayerKind kind) : kind_(kind) {}
 
  private:
+  friend class LayerCollection;
   LayerKind kind_;
+  std::uint64_t serial_ = 0;
 };
 
 // A picture layer: its own bitmap, drawn blended, its master alpha being the

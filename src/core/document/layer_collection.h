@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +24,7 @@ class LayerCollection {
   template <typename T>
   T& Add(std::unique_ptr<T> layer) {
     T& added = *layer;
+    added.serial_ = ++last_serial_;
     layers_.push_back(std::move(layer));
     return added;
   }
@@ -29,13 +32,24 @@ class LayerCollection {
   void SetIndex(PositionedLayer& layer, int index);
   // Destroys the layer.
   void Remove(PositionedLayer& layer);
-  void Clear() { layers_.clear(); }
+  void Clear();
+
+  // The stack index of the layer with this serial, or -1 when it is gone.
+  int IndexOfSerial(std::uint64_t serial) const;
+  // Told after every move or removal of layers, so that whoever names layers
+  // by index can follow them.
+  std::function<void()> on_restacked;
 
   auto begin() const { return layers_.begin(); }
   auto end() const { return layers_.end(); }
 
  private:
+  void Restacked() const {
+    if (on_restacked) on_restacked();
+  }
+
   std::vector<std::unique_ptr<PositionedLayer>> layers_;
+  std::uint64_t last_serial_ = 0;
 };
 
 }  // namespace lumetta

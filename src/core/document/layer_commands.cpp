@@ -66,7 +66,6 @@ void CloneSelectedLayer(Document& doc) {
 void DeleteSelectedLayer(Document& doc) {
   PositionedLayer* layer = doc.Selected();
   if (!layer) return;
-  if (doc.on_layer_deleting) doc.on_layer_deleting(doc.SelectedIndex());
   doc.SelectLayer(nullptr);
   doc.DestroyLayer(*layer);
 }

@@ -16,7 +16,7 @@ enum class ReorderMove {
 void ReorderSelectedLayer(Document& doc, ReorderMove move);
 // A copy 30 pixels right and down, on top and selected.
 void CloneSelectedLayer(Document& doc);
-// Tells `on_layer_deleting` the layer's index, then deselects and destroys it.
+// Deselects the layer and destroys it.
 void DeleteSelectedLayer(Document& doc);
 
 // Merges every layer into the main picture and removes them all.

@@ -18,6 +18,7 @@ constexpr WinColor kSepiaColor = 7847880;
 // its memory instead of faulting in fresh pages every time.
 struct EffectWorkspace {
   Bitmap32 alpha_backup;
+  Bitmap32 effect_backup;
   Picture24 picture;
 };
 

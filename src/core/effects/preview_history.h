@@ -1,11 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/image/bitmap32.h"
 
 namespace lumetta {
-
-// The value PreviewPending takes once a preview has run; it is never cleared.
-constexpr int kPreviewPendingSet = 50;
 
 // What the preview panels need of the history: previews replace each other
 // through the one undo slot, "Apply" commits, "Cancel" undoes.
@@ -18,9 +17,20 @@ class PreviewHistory {
   // Sets the undo slot's kind to "none": the last change stays.
   virtual void CommitUndo() = 0;
 
-  // Shared by the effect, decoration and composition previews.
-  virtual int PreviewPending() const = 0;
-  virtual void SetPreviewPending(int value) = 0;
+  // Redo, as the Edit menu's entry does it.
+  virtual void Redo() = 0;
+  // Puts back the snapshot of a command that failed after recording,
+  // leaving the redo slot as it was.
+  virtual void TakeBack() = 0;
+  // Grows with every record into the undo slot.
+  virtual std::uint64_t UndoRecords() const = 0;
+
+  // Shared by the effect, decoration and composition previews: a preview
+  // starts by taking back the last one only while the undo slot still holds
+  // that preview's snapshot.
+  virtual bool UndoHoldsPreview() const = 0;
+  // Marks the undo slot as this preview's snapshot (and PreviewPending).
+  virtual void MarkPreview() = 0;
 
   // The undo slot's bitmap while it holds an "effect" snapshot of the main
   // picture, else nullptr. An effect that recorded one has it as the picture

@@ -1,9 +1,14 @@
 #include "core/forms/form.h"
 
+#include <exception>
+
 namespace lumetta {
 
 void Form::Register(std::string name, Control& control, Handler on_change,
                     std::string handler_name) {
+  for (const Entry& e : entries_)
+    if (e.name == name)
+      throw Error("The window " + name_ + " registers two controls named " + name + ".");
   entries_.push_back(
       {std::move(name), &control, std::move(on_change), std::move(handler_name), {}});
 }
@@ -84,7 +89,14 @@ void Form::UserDoubleClick(const Entry& entry, int index) {
 void Form::Shown() {
   showing_ = true;
   modal_result_ = ModalResult::kNone;
-  FormShow();
+  std::exception_ptr failure;
+  try {
+    FormShow();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  FormActivate();
+  if (failure) std::rethrow_exception(failure);
 }
 
 void Form::Close(ModalResult result) {

@@ -12,6 +12,11 @@ namespace lumetta {
 
 using Handler = std::function<void()>;
 
+// A form's method and its name, written once: `LUMETTA_HANDLER(TMainForm,
+// N17Click)`. Scripts may name a button by its handler's name, so the name
+// must be the method's own; only the preprocessor can spell it.
+#define LUMETTA_HANDLER(Form, method) &Form::method, #method
+
 // A window's model: its controls as state and its event handlers as methods.
 // Each control is registered once with its name and handlers, so that the Qt
 // view, the CLI and the tests reach the same control by the same name.
@@ -39,9 +44,18 @@ class Form {
   const Entry* Find(std::string_view name) const;
 
   // Registration, from the form's constructor or from a panel object that
-  // the form owns and that brings its own controls and handlers.
+  // the form owns and that brings its own controls and handlers. A name is
+  // registered once: a second control of the same name raises lumetta::Error.
   void Register(std::string name, Control& control, Handler on_change = {},
                 std::string handler_name = {});
+  // The same with a method of the form as the handler, written once through
+  // LUMETTA_HANDLER: Register("N17", undo, LUMETTA_HANDLER(TMainForm, N17Click)).
+  template <typename T>
+  void Register(std::string name, Control& control, void (T::*method)(), std::string handler_name) {
+    T* self = static_cast<T*>(this);
+    Register(
+        std::move(name), control, [self, method] { (self->*method)(); }, std::move(handler_name));
+  }
   void OnDoubleClick(const std::string& name, Handler handler);
 
   // What the user does, as the view and the CLI report it.
@@ -56,9 +70,17 @@ class Form {
   void Close(ModalResult result);
   ModalResult modal_result() const { return modal_result_; }
 
-  // Called by Services when the form is shown (modal or not).
+  // Called by Services when the form is shown (modal or not): FormShow,
+  // then FormActivate, once per showing.
   void Shown();
   bool IsShowing() const { return showing_; }
+
+  // The form became the active window: once each time it is shown (after
+  // FormShow, also when that failed), and for the main window again whenever
+  // a modal dialog over it has closed. A nested color dialog closing does
+  // not count, so backups taken here are not taken again over a previewed
+  // target.
+  virtual void FormActivate() {}
 
   std::string caption;
   // Listeners the platform installs to learn that a form closed.

@@ -63,11 +63,13 @@ bool ScriptedServices::NextPrinterAnswer(const std::string& text) {
 }
 
 ModalResult ScriptedServices::ShowModal(Form& form) {
-  form.Shown();
-  if (modal_loop && form.IsShowing()) modal_loop(form);
-  // A script that ends with the form still open leaves it as Cancel would.
-  if (form.IsShowing()) form.Close(ModalResult::kCancel);
-  return form.modal_result();
+  return RunModal([&] {
+    form.Shown();
+    if (modal_loop && form.IsShowing()) modal_loop(form);
+    // A script that ends with the form still open leaves it as Cancel would.
+    if (form.IsShowing()) form.Close(ModalResult::kCancel);
+    return form.modal_result();
+  });
 }
 
 void ScriptedServices::ShowModeless(Form& form) { form.Shown(); }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/image/bitmap32.h"
 #include "core/image/color32.h"
@@ -23,6 +24,10 @@ struct FileDialogRequest {
   int filter_index = 1;  // 1-based, in the filter's order
   std::string file_name;
   std::string initial_dir;
+  // Save dialogs: the extension the program appends to the chosen name, per
+  // filter index (first for index 1), so that the question before replacing
+  // a file names the file that will be written.
+  std::vector<std::string> appended_extensions;
 };
 
 struct FileChoice {
@@ -62,6 +67,35 @@ class Services {
 
   virtual TimerId StartTimer(int milliseconds, bool single_shot, std::function<void()> fire) = 0;
   virtual void StopTimer(TimerId id) = 0;
+
+  // Run when the outermost modal form has closed and the main window is the
+  // active one again; the application sets it. Both platforms call it, so
+  // scripts and the windows agree on what reactivation resets.
+  std::function<void()> on_modal_closed;
+
+ protected:
+  // Wraps a platform's modal loop: counts nesting and runs on_modal_closed
+  // once the outermost form is gone, also when the loop ended by an error.
+  template <typename Loop>
+  ModalResult RunModal(Loop&& loop) {
+    ++modal_depth_;
+    struct Leave {
+      Services& s;
+      // Reactivation only resets controls; should it fail, the dialog's
+      // own result or error is what the user must still get.
+      ~Leave() {
+        if (--s.modal_depth_ != 0 || !s.on_modal_closed) return;
+        try {
+          s.on_modal_closed();
+        } catch (...) {
+        }
+      }
+    } leave{*this};
+    return loop();
+  }
+
+ private:
+  int modal_depth_ = 0;
 };
 
 }  // namespace lumetta

@@ -27,8 +27,11 @@ constexpr std::int32_t kSavedMainPictureIndex = 999;
 struct Glop {
   Bitmap32 bitmap;
   HistoryKind kind = HistoryKind::kNone;
-  // "effect" and "geom": the layer's stack index, or kMainPictureIndex.
+  // "effect" and "geom": the layer's stack index, or kMainPictureIndex. The
+  // index follows the layer when the stack changes (see layer_serial).
   std::int32_t layer_index = 0;
+  // The layer's serial: which layer the index means, whatever moved since.
+  std::uint64_t layer_serial = 0;
   // "geom": the layer's location.
   FloatRect location;
   // "crop": the crop rectangle's rounded left and top, set by the crop command.

@@ -7,13 +7,24 @@
 namespace lumetta {
 
 History::History(Document& doc) : doc_(doc) {
-  doc_.on_layer_deleting = [this](int index) { LayerDeleted(index); };
+  doc_.Layers().on_restacked = [this] { FollowLayers(); };
 }
 
-void History::LayerDeleted(int index) {
+void History::NameLayer(Glop& slot, int index) const {
+  slot.layer_index = index;
+  const PositionedLayer* layer = doc_.Layers().At(index);
+  slot.layer_serial = index == kMainPictureIndex || !layer ? 0 : layer->Serial();
+}
+
+// Deleting a layer empties a slot of that layer and moves the slots of the
+// layers above it down with them; reordering moves a slot with its layer.
+void History::FollowLayers() {
   for (Glop* slot : {&undo_slot, &redo_slot}) {
-    if (slot->layer_index == index) slot->kind = HistoryKind::kNone;
-    if (slot->layer_index > index && slot->layer_index != kMainPictureIndex) --slot->layer_index;
+    if (slot->kind == HistoryKind::kNone || slot->layer_index == kMainPictureIndex) continue;
+    if (slot->kind != HistoryKind::kEffect && slot->kind != HistoryKind::kGeom) continue;
+    const int index = doc_.Layers().IndexOfSerial(slot->layer_serial);
+    if (index < 0) slot->kind = HistoryKind::kNone;
+    if (index >= 0) slot->layer_index = index;
   }
 }
 
@@ -33,13 +44,16 @@ void History::RestoreSavedBitmap(const Bitmap32& bitmap, int index, const FloatR
 
 void History::RestoreBaseline() {
   doc_.MainPicture() = baseline_picture;
-  undo_slot.kind = HistoryKind::kNone;
+  Commit();
   doc_.Changed();
 }
 
 void History::FillFrom(Glop& slot, HistoryKind kind, const Bitmap32& bitmap) {
   slot.bitmap = bitmap;
   slot.kind = kind;
+  if (&slot != &undo_slot) return;
+  undo_holds_preview_ = false;
+  ++undo_records_;
 }
 
 }  // namespace lumetta

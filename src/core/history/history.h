@@ -11,7 +11,9 @@ namespace lumetta {
 // and puts the snapshot back; Redo does the reverse.
 class History {
  public:
-  // Keeps the slots' layer indexes right when the user deletes a layer.
+  // Keeps the slots' layer indexes on their layers whenever the stack
+  // changes: a slot follows its layer when layers move, and is emptied when
+  // its layer is destroyed.
   explicit History(Document& doc);
   History(const History&) = delete;
   History& operator=(const History&) = delete;
@@ -31,8 +33,22 @@ class History {
   // lumetta::Error and changes nothing.
   void Undo();
   void Redo();
+  // Takes back a command that failed after it recorded: the snapshot goes
+  // back as Undo puts it, but the redo slot keeps what it held.
+  void TakeBack();
+  // Grows with every record into the undo slot, so that a command can tell
+  // whether it recorded before it failed.
+  std::uint64_t UndoRecords() const { return undo_records_; }
   // Makes the last change final: Undo is no longer offered.
-  void Commit() { undo_slot.kind = HistoryKind::kNone; }
+  void Commit() {
+    undo_slot.kind = HistoryKind::kNone;
+    undo_holds_preview_ = false;
+  }
+  // Empties both slots (a document that failed to open half-way).
+  void Clear() {
+    Commit();
+    redo_slot.kind = HistoryKind::kNone;
+  }
   bool CanUndo() const { return undo_slot.kind != HistoryKind::kNone; }
   bool CanRedo() const { return redo_slot.kind != HistoryKind::kNone; }
 
@@ -45,9 +61,16 @@ class History {
   // Layers and the redo slot stay.
   void RestoreBaseline();
 
-  // The deletion rule: a slot naming the deleted layer is emptied, one
-  // naming a layer above it follows that layer down.
-  void LayerDeleted(int index);
+  // A preview has just recorded the undo slot: the next preview may take it
+  // back. Any other recorder, Commit and Undo end that, so a preview never
+  // undoes a command that came after the last preview.
+  void MarkPreview() {
+    undo_holds_preview_ = true;
+    preview_pending = kPreviewPending;
+  }
+  bool UndoHoldsPreview() const {
+    return undo_holds_preview_ && undo_slot.kind != HistoryKind::kNone;
+  }
 
   Glop undo_slot;
   Glop redo_slot;
@@ -63,9 +86,15 @@ class History {
   void ScaleLayers(const Bitmap32& before);
   void MoveLayers(int dx, int dy);
   void PutBackLayer(BitmapLayer& layer, const Glop& from);
-  static void FillFrom(Glop& slot, HistoryKind kind, const Bitmap32& bitmap);
+  void FillFrom(Glop& slot, HistoryKind kind, const Bitmap32& bitmap);
+  // Points the slot at stack position `index` (or kMainPictureIndex).
+  void NameLayer(Glop& slot, int index) const;
+  // After the stack changed: each slot's index follows its layer.
+  void FollowLayers();
 
   Document& doc_;
+  bool undo_holds_preview_ = false;
+  std::uint64_t undo_records_ = 0;
 };
 
 }  // namespace lumetta

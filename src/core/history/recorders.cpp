@@ -6,7 +6,7 @@ namespace lumetta {
 void History::RecordEffectUndo() {
   if (const BitmapLayer* layer = doc_.SelectedBitmapLayer()) {
     FillFrom(undo_slot, HistoryKind::kEffect, layer->bitmap);
-    undo_slot.layer_index = doc_.SelectedIndex();
+    NameLayer(undo_slot, doc_.SelectedIndex());
     return;
   }
   RecordMainPictureEffectUndo();
@@ -14,7 +14,7 @@ void History::RecordEffectUndo() {
 
 void History::RecordMainPictureEffectUndo() {
   FillFrom(undo_slot, HistoryKind::kEffect, doc_.MainPicture());
-  undo_slot.layer_index = kMainPictureIndex;
+  NameLayer(undo_slot, kMainPictureIndex);
 }
 
 void History::RecordSizeUndo() { FillFrom(undo_slot, HistoryKind::kSize, doc_.MainPicture()); }
@@ -26,7 +26,7 @@ void History::RecordGeometryUndo() {
   if (!layer) throw Error("Select a picture layer first.");
   FillFrom(undo_slot, HistoryKind::kGeom, layer->bitmap);
   undo_slot.location = layer->location;
-  undo_slot.layer_index = doc_.SelectedIndex();
+  NameLayer(undo_slot, doc_.SelectedIndex());
 }
 
 }  // namespace lumetta

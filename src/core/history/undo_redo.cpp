@@ -7,10 +7,9 @@
 
 namespace lumetta {
 
-// A slot refers to its layer by stack index. Deleting a layer keeps the
-// indexes right, but opening another document empties only the undo slot,
-// so the redo slot may name a layer that is gone: that is refused before
-// anything changes.
+// A slot refers to its layer by stack index, kept on the layer as the stack
+// changes; a slot whose layer is gone is emptied then. Refusing here still
+// guards a slot filled by hand (tests, a future command).
 BitmapLayer& History::SlotLayer(const Glop& slot, const char* command) {
   BitmapLayer* layer = AsBitmapLayer(doc_.Layers().At(slot.layer_index));
   if (!layer)
@@ -65,7 +64,7 @@ void History::Undo() {
     case HistoryKind::kEffect: {
       Bitmap32& target = SnapshotTarget(undo_slot, "Undo");
       FillFrom(redo_slot, HistoryKind::kEffect, target);
-      redo_slot.layer_index = undo_slot.layer_index;
+      NameLayer(redo_slot, undo_slot.layer_index);
       target = undo_slot.bitmap;
       break;
     }
@@ -77,7 +76,7 @@ void History::Undo() {
     case HistoryKind::kGeom: {
       BitmapLayer& layer = SlotLayer(undo_slot, "Undo");
       FillFrom(redo_slot, HistoryKind::kGeom, layer.bitmap);
-      redo_slot.layer_index = undo_slot.layer_index;
+      NameLayer(redo_slot, undo_slot.layer_index);
       redo_slot.location = layer.location;
       PutBackLayer(layer, undo_slot);
       break;
@@ -92,8 +91,19 @@ void History::Undo() {
     case HistoryKind::kNone:
       return;
   }
-  undo_slot.kind = HistoryKind::kNone;
+  Commit();
   doc_.Changed();
+}
+
+void History::TakeBack() {
+  Glop kept = std::move(redo_slot);
+  try {
+    Undo();
+  } catch (...) {
+    redo_slot = std::move(kept);
+    throw;
+  }
+  redo_slot = std::move(kept);
 }
 
 void History::Redo() {
@@ -101,7 +111,7 @@ void History::Redo() {
     case HistoryKind::kEffect: {
       Bitmap32& target = SnapshotTarget(redo_slot, "Redo");
       FillFrom(undo_slot, HistoryKind::kEffect, target);
-      undo_slot.layer_index = redo_slot.layer_index;
+      NameLayer(undo_slot, redo_slot.layer_index);
       target = redo_slot.bitmap;
       break;
     }
@@ -113,7 +123,7 @@ void History::Redo() {
     case HistoryKind::kGeom: {
       BitmapLayer& layer = SlotLayer(redo_slot, "Redo");
       FillFrom(undo_slot, HistoryKind::kGeom, layer.bitmap);
-      undo_slot.layer_index = redo_slot.layer_index;
+      NameLayer(undo_slot, redo_slot.layer_index);
       undo_slot.location = layer.location;
       PutBackLayer(layer, redo_slot);
       break;

@@ -1,55 +1,50 @@
 #include "core/io/picture_files.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/error.h"
 #include "core/io/file_bytes.h"
 #include "core/io/picture_decoders.h"
+#include "core/io/picture_formats.h"
 
 namespace lumetta {
 namespace {
 
 using Decoder = Bitmap32 (*)(ByteSpan, const std::string&, const DecodeLimits&);
 
-// The extension without its dot, in lower case; empty when the name has none.
-std::string LowerExtension(const std::string& path) {
-  const std::size_t dot = path.rfind('.');
-  const std::size_t slash = path.rfind('/');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-  std::string ext = path.substr(dot + 1);
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ext;
-}
-
-Decoder DecoderFor(const std::string& ext) {
-  static const struct {
-    const char* ext;
-    Decoder decode;
-  } kDecoders[] = {
-      {"bmp", DecodeBmp},  {"dib", DecodeBmp},   {"jpg", DecodeJpeg}, {"jpeg", DecodeJpeg},
-      {"jpe", DecodeJpeg}, {"jfif", DecodeJpeg}, {"gif", DecodeGif},  {"png", DecodePng},
-      {"ico", DecodeIco},  {"emf", DecodeEmf},   {"wmf", DecodeWmf},
-  };
-  for (const auto& d : kDecoders)
-    if (ext == d.ext) return d.decode;
+Decoder DecoderFor(const PictureFormat* format) {
+  if (!format) return nullptr;
+  switch (format->id) {
+    case PictureFormatId::kBmp:
+      return DecodeBmp;
+    case PictureFormatId::kJpeg:
+      return DecodeJpeg;
+    case PictureFormatId::kGif:
+      return DecodeGif;
+    case PictureFormatId::kPng:
+      return DecodePng;
+    case PictureFormatId::kIco:
+      return DecodeIco;
+    case PictureFormatId::kEmf:
+      return DecodeEmf;
+    case PictureFormatId::kWmf:
+      return DecodeWmf;
+    case PictureFormatId::kProject:
+    case PictureFormatId::kTiff:
+      break;
+  }
   return nullptr;
 }
 
 }  // namespace
 
 Bitmap32 LoadFromFile(const std::string& path) {
-  const std::string ext = LowerExtension(path);
-  const Decoder decode = DecoderFor(ext);
+  const Decoder decode = DecoderFor(ReadFormat(path));
   if (!decode) {
-    const std::size_t dot = path.rfind('.');
+    const std::string ext = FileExtension(path);
     throw Error(
         "Cannot open \"" + path + "\": " +
         (ext.empty()
              ? std::string("the file name has no extension, so its picture format is unknown")
-             : "the extension \"" + path.substr(dot) +
-                   "\" is not a picture format this program reads") +
+             : "the extension \"" + ext + "\" is not a picture format this program reads") +
         ".");
   }
   const Bytes bytes = ReadFileBytes(path);

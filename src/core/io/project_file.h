@@ -40,6 +40,16 @@ using ProjectSlot = std::optional<ProjectLayer>;
 
 constexpr std::size_t kProjectRecordSize = 108;
 
+// Where a record keeps what it holds; every other byte is zero.
+namespace project_record {
+constexpr std::size_t kTypeName = 0;   // a length byte, then "bitmap"
+constexpr std::size_t kOpacity = 72;   // int32, 0..255
+constexpr std::size_t kLocation = 76;  // four float32: left, top, right, bottom
+constexpr std::size_t kScaled = 92;
+constexpr std::size_t kCropped = 93;
+constexpr std::size_t kLinearFilter = 104;
+}  // namespace project_record
+
 // The whole file in memory. `slots` are the stack positions to keep, bottom
 // first: positions 0 to count - 2 of the layer stack (the topmost position,
 // the rubber band, is never saved), so empty for a stack of one layer or none.

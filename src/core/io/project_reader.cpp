@@ -84,13 +84,14 @@ Bitmap32 DecodePicture(ByteSpan bytes, const std::string& name, const std::strin
 }
 
 bool IsBitmapRecord(ByteSpan record) {
-  return record[0] == 6 && std::memcmp(record.data() + 1, "bitmap", 6) == 0;
+  const std::size_t at = project_record::kTypeName;
+  return record[at] == 6 && std::memcmp(record.data() + at + 1, "bitmap", 6) == 0;
 }
 
 ProjectLayer LayerFromRecord(ByteSpan record, Bitmap32 bitmap, const std::string& name,
                              const std::string& what) {
   ByteReader r(record, name);
-  r.Seek(72);
+  r.Seek(project_record::kOpacity);
   const std::int32_t opacity = r.I32();
   if (opacity < 0 || opacity > 255)
     Damaged(name, "the opacity " + std::to_string(opacity) + " of " + what + " is not 0 to 255");
@@ -102,13 +103,14 @@ ProjectLayer LayerFromRecord(ByteSpan record, Bitmap32 bitmap, const std::string
     if (!std::isfinite(*corner) || std::fabs(*corner) > kMaxLayerCoordinate)
       Damaged(name, "the location of " + what + " is damaged");
   }
-  layer.scaled = record[92] != 0;
-  layer.cropped = record[93] != 0;
+  layer.scaled = record[project_record::kScaled] != 0;
+  layer.cropped = record[project_record::kCropped] != 0;
   layer.bitmap = std::move(bitmap);
   layer.bitmap.draw_mode = DrawMode::dmBlend;
   layer.bitmap.master_alpha = static_cast<std::uint8_t>(opacity);
-  layer.bitmap.stretch_filter =
-      record[104] != 0 ? StretchFilter::sfLinear : StretchFilter::sfNearest;
+  layer.bitmap.stretch_filter = record[project_record::kLinearFilter] != 0
+                                    ? StretchFilter::sfLinear
+                                    : StretchFilter::sfNearest;
   return layer;
 }
 

@@ -25,16 +25,16 @@ void PutFloat(std::uint8_t* p, float f) {
 void EncodeRecord(const ProjectSlot& slot, std::uint8_t* record) {
   std::memset(record, 0, kProjectRecordSize);
   if (!slot) return;
-  record[0] = 6;
-  std::memcpy(record + 1, "bitmap", 6);
-  Put32(record + 72, slot->bitmap.master_alpha);
-  PutFloat(record + 76, slot->location.left);
-  PutFloat(record + 80, slot->location.top);
-  PutFloat(record + 84, slot->location.right);
-  PutFloat(record + 88, slot->location.bottom);
-  record[92] = slot->scaled ? 1 : 0;
-  record[93] = slot->cropped ? 1 : 0;
-  record[104] = slot->bitmap.stretch_filter == StretchFilter::sfLinear ? 1 : 0;
+  using namespace project_record;
+  record[kTypeName] = 6;
+  std::memcpy(record + kTypeName + 1, "bitmap", 6);
+  Put32(record + kOpacity, slot->bitmap.master_alpha);
+  const float corners[] = {slot->location.left, slot->location.top, slot->location.right,
+                           slot->location.bottom};
+  for (int i = 0; i < 4; ++i) PutFloat(record + kLocation + 4 * i, corners[i]);
+  record[kScaled] = slot->scaled ? 1 : 0;
+  record[kCropped] = slot->cropped ? 1 : 0;
+  record[kLinearFilter] = slot->bitmap.stretch_filter == StretchFilter::sfLinear ? 1 : 0;
 }
 
 // A project larger than the reader takes could be written but never opened

@@ -1,7 +1,5 @@
 #include "core/shell/application.h"
 
-#include <exception>
-
 namespace lumetta {
 
 Application::Application(Services& services, std::string data_folder)
@@ -11,20 +9,14 @@ Application::Application(Services& services, std::string data_folder)
   forms_.Add(main_form_.compress_dialog());
   forms_.Add(main_form_.gif_type_dialog());
   forms_.SetMain(main_form_);
+  services_.on_modal_closed = [this] { main_form_.FormActivate(); };
 }
 
-// The window becomes active after it is shown, also when the file it was
-// given could not be opened.
+// FormShow opens the command line's file; the window becomes active also
+// when that failed.
 void Application::Start(const std::vector<std::string>& command_line) {
   main_form_.command_line = command_line;
-  std::exception_ptr failure;
-  try {
-    main_form_.Shown();
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  main_form_.FormActivate();
-  if (failure) std::rethrow_exception(failure);
+  main_form_.Shown();
 }
 
 }  // namespace lumetta

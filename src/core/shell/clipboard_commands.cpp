@@ -28,19 +28,23 @@ void TMainForm::N21Click() {
   document_.Changed();
 }
 
+// The pasted picture and its baseline copy exist before the document
+// changes, so a picture too large to hold leaves everything as it was.
 void TMainForm::N47Click() {
   if (!MainPicture().Empty() && !AskSaveChanges()) return;
+  std::optional<Bitmap32> picture = services().ClipboardBitmap();
+  Bitmap32 baseline = picture ? *picture : MainPicture();
   open_file_name.clear();
   save_file_name.clear();
-  save_as_item.enabled = true;
-  if (std::optional<Bitmap32> picture = services().ClipboardBitmap()) {
+  Menu("N3").enabled = true;
+  if (picture) {
     document_.RemoveAllLayers();
     document_.ReplaceMainPicture(std::move(*picture));
     pnl_image.visible = !MainPicture().Empty();
     start_panel.start.visible = MainPicture().Empty();
   }
   document_.Invalidate();
-  history_.TakeBaseline();
+  history_.baseline_picture = std::move(baseline);
   history_.Commit();
 }
 

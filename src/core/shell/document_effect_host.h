@@ -30,9 +30,12 @@ class DocumentEffectHost : public EffectHost, public PreviewHistory {
   std::string DataFolder() const override { return data_folder_; }
 
   void Undo() override { history_.Undo(); }
+  void Redo() override { history_.Redo(); }
+  void TakeBack() override { history_.TakeBack(); }
+  std::uint64_t UndoRecords() const override { return history_.UndoRecords(); }
   void CommitUndo() override { history_.Commit(); }
-  int PreviewPending() const override { return history_.preview_pending; }
-  void SetPreviewPending(int value) override { history_.preview_pending = value; }
+  bool UndoHoldsPreview() const override { return history_.UndoHoldsPreview(); }
+  void MarkPreview() override { history_.MarkPreview(); }
   const Bitmap32* MainPictureSnapshot() const override;
 
  private:

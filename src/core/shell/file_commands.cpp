@@ -3,36 +3,23 @@
 #include "core/document/composite.h"
 #include "core/document/zoom.h"
 #include "core/io/picture_files.h"
+#include "core/io/picture_formats.h"
 #include "core/shell/main_form.h"
 #include "core/shell/project_document.h"
 
 // Open, Save, Save As and Fast Convert. File-name extensions are compared
 // exactly: ".gif" and ".GIF" take the GIF branch, ".Gif" does not.
+//
+// Nothing is reported as saved unless a file was written: "modified" is
+// cleared, the status bar names the file and "Yes" to "Save changes?" lets
+// the next step go on only then, so cancelling any dialog of the way keeps
+// the edits protected.
 
 namespace lumetta {
 namespace {
 
-constexpr const char* kOpenFilter =
-    "All supported formats|*.kvr;*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*png|GIF Image "
-    "(*.gif)|*.gif|JPEG Image File (*.jpg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp|Icons "
-    "(*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf|Tessaly "
-    "(*.kvr)|*.kvr|PNG Image|*.png";
-constexpr const char* kSaveFilter =
-    "Bitmaps (*.bmp)|*.bmp|JPEG Image File (*.jpg)|*.jpg|CompuServe GIF Image (*.gif)|*.gif|PNG "
-    "Image (*.png)|*.png|TIFF Image (*.tif)|*.tif";
-// The extension each filter index of the save dialog appends.
-constexpr const char* kSaveExtensions[] = {".bmp", ".jpg", ".gif", ".png", ".tif"};
 // A picture this much smaller than the view on each side keeps its zoom.
 constexpr int kFitMargin = 20;
-
-// The last dot of the file name and what follows; a dot in a folder's name
-// is no extension.
-std::string Extension(const std::string& path) {
-  const std::size_t dot = path.rfind('.');
-  const std::size_t slash = path.rfind('/');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-  return path.substr(dot);
-}
 
 bool IsOneOf(const std::string& s, std::initializer_list<const char*> options) {
   for (const char* option : options)
@@ -44,26 +31,55 @@ std::string SizeText(const Bitmap32& picture) {
   return std::to_string(picture.Width()) + "x" + std::to_string(picture.Height());
 }
 
+// Clears an options dialog's writer however the dialog ends, also when a
+// script error unwinds its modal loop.
+template <typename Dialog>
+class SaveTargetScope {
+ public:
+  template <typename Write>
+  SaveTargetScope(Dialog& dialog, Write write) : dialog_(dialog) {
+    dialog_.save_target = std::move(write);
+  }
+  ~SaveTargetScope() { dialog_.save_target = nullptr; }
+  SaveTargetScope(const SaveTargetScope&) = delete;
+  SaveTargetScope& operator=(const SaveTargetScope&) = delete;
+
+ private:
+  Dialog& dialog_;
+};
+
 }  // namespace
 
-// The file is read before the old document goes, so a picture that cannot
-// be read leaves the document as it was.
+// The file is read, and the baseline copy made, before the old document goes,
+// so a picture that cannot be read or held leaves the document as it was.
 void TMainForm::LoadPictureFile(const std::string& path) {
-  Bitmap32 picture = LoadFromFile(path);
-  document_.ResetDocument();
-  document_.ReplaceMainPicture(std::move(picture));
+  ReplaceDocumentPicture(LoadFromFile(path));
 }
 
+void TMainForm::ReplaceDocumentPicture(Bitmap32 picture) {
+  Bitmap32 baseline = picture;
+  document_.ResetDocument();
+  document_.ReplaceMainPicture(std::move(picture));
+  history_.baseline_picture = std::move(baseline);
+}
+
+// A project is read into the reset document part by part, so that what was
+// read stays when a later part is damaged; the history of the old document
+// cannot apply to what was read, so both slots are emptied then.
 void TMainForm::OpenByExtension(const std::string& path) {
-  const std::string ext = Extension(path);
+  const std::string ext = FileExtension(path);
   try {
     if (IsOneOf(ext, {".gif", ".GIF"})) {
-      Bitmap32 picture = LoadGifFile(path);
-      document_.ResetDocument();
-      document_.ReplaceMainPicture(std::move(picture));
+      ReplaceDocumentPicture(LoadGifFile(path));
     } else if (IsOneOf(ext, {".kvr", ".KVR"})) {
       document_.ResetDocument();
-      ReadDocumentProject(document_, path);
+      try {
+        ReadDocumentProject(document_, path);
+      } catch (...) {
+        history_.Clear();
+        throw;
+      }
+      history_.TakeBaseline();
     } else {
       LoadPictureFile(path);
     }
@@ -75,7 +91,7 @@ void TMainForm::OpenByExtension(const std::string& path) {
 }
 
 void TMainForm::ShowOpenedFile(const std::string& path) {
-  save_as_item.enabled = true;
+  Menu("N3").enabled = true;
   if (recent_.IsNewRecentFile(path)) recent_.AddRecentFile(path);
   status_panels[0] = path;
   status_panels[1] = SizeText(MainPicture());
@@ -88,10 +104,11 @@ void TMainForm::OpenDocumentFile() {
   const std::string path = open_file_name;
   OpenByExtension(path);
   ShowOpenedFile(path);
-  history_.TakeBaseline();
   history_.Commit();
 }
 
+// The fit is a zoom: it leaves the document unmodified, as a freshly opened
+// one is.
 void TMainForm::OpenRecentDocument(const std::string& path) {
   save_file_name.clear();
   const std::string previous = open_file_name;
@@ -102,83 +119,111 @@ void TMainForm::OpenRecentDocument(const std::string& path) {
     open_file_name = previous;
     throw;
   }
-  document_.modified = false;
-  history_.undo_slot.kind = history_.redo_slot.kind = HistoryKind::kNone;
+  history_.Clear();
   FitIfLargerThanView();
+  document_.modified = false;
 }
 
 void TMainForm::FitIfLargerThanView() {
   const ViewGeometry& view = document_.View();
   if (MainPicture().Width() > view.ClientWidth() - kFitMargin ||
       MainPicture().Height() > view.ClientHeight() - kFitMargin)
-    FitToWindow(document_);
+    FitToWindowClick(document_);
 }
 
+// Cancel at the question, or no file chosen, keeps the document and its
+// "modified" as they were; only an opened file clears it.
 void TMainForm::mnFileOpenClick() {
-  if (MainPicture().Empty() || AskSaveChanges()) {
-    FileDialogRequest request;
-    request.title = "Open";
-    request.filter = kOpenFilter;
-    request.file_name = open_file_name;
-    const std::optional<FileChoice> choice = services().ChooseOpenFile(request);
-    if (choice && !choice->path.empty()) {
-      save_file_name.clear();
-      OpenByExtension(choice->path);
-      open_file_name = choice->path;
-      ShowOpenedFile(choice->path);
-    }
-    // Also after a cancelled dialog: "Restore" returns to what shows now.
-    history_.TakeBaseline();
-    history_.Commit();
-    FitIfLargerThanView();
+  effect_host_.Workspace().effect_backup = Bitmap32();
+  if (!MainPicture().Empty() && !AskSaveChanges()) return document_.Invalidate();
+  FileDialogRequest request;
+  request.title = "Open";
+  request.filter = OpenDialogFilter();
+  request.file_name = open_file_name;
+  const std::optional<FileChoice> choice = services().ChooseOpenFile(request);
+  const bool chosen = choice && !choice->path.empty();
+  if (chosen) {
+    save_file_name.clear();
+    OpenByExtension(choice->path);
+    open_file_name = choice->path;
+    ShowOpenedFile(choice->path);
   }
+  // Also after a cancelled dialog: "Restore" returns to what shows now (an
+  // opened file made its baseline already).
+  if (!chosen) history_.TakeBaseline();
+  history_.Commit();
+  FitIfLargerThanView();
   document_.Invalidate();
-  document_.modified = false;
+  if (chosen) document_.modified = false;
 }
 
-void TMainForm::N3Click() {
-  document_.modified = false;
+// Returns whether a file was written. The save dialog asks before replacing
+// a file, naming the file the chosen format's extension makes.
+bool TMainForm::N3Click() {
   FileDialogRequest request;
   request.title = "Save As";
-  request.filter = kSaveFilter;
+  request.filter = SaveDialogFilter();
   request.filter_index = save_filter_index;
   request.file_name = save_file_name;
+  for (int index = 1; const PictureFormat* format = SaveFormat(index); ++index)
+    request.appended_extensions.emplace_back(format->save_extension);
   const std::optional<FileChoice> choice = services().ChooseSaveFile(request);
-  if (!choice || choice->path.empty()) return;
+  if (!choice || choice->path.empty()) return false;
+  const PictureFormat* format = SaveFormat(choice->filter_index);
+  if (!format) throw Error("Choose one of the picture formats the list offers.");
   save_file_name = choice->path;
   save_filter_index = choice->filter_index;
-  if (save_filter_index < 1 || save_filter_index > 5)
-    throw Error("Choose one of the picture formats the list offers.");
   const Bitmap32 composite = RenderComposite(document_);
-  const std::string target = save_file_name + kSaveExtensions[save_filter_index - 1];
-  ExportComposite(composite, target, save_filter_index);
+  const std::string target = save_file_name + std::string(format->save_extension);
+  if (!ExportComposite(composite, target, *format)) {
+    document_.Invalidate();
+    return false;
+  }
   open_file_name.clear();
   // The full name is what the list shows, so it is what is looked for:
   // saving twice under one name lists it once.
-  if (save_filter_index == 1 && recent_.IsNewRecentFile(target)) recent_.AddRecentFile(target);
+  if (format->id == PictureFormatId::kBmp && recent_.IsNewRecentFile(target))
+    recent_.AddRecentFile(target);
   status_panels[0] = target;
+  document_.modified = false;
   document_.Invalidate();
+  return true;
 }
 
-void TMainForm::ExportComposite(const Bitmap32& composite, const std::string& target, int index) {
-  switch (index) {
-    case 1:
-      return SaveBmp32(composite, target);
-    case 2:
+// The options dialogs write only when their "Save" is pressed; closing them
+// otherwise writes nothing, and this says so.
+bool TMainForm::ExportComposite(const Bitmap32& composite, const std::string& target,
+                                const PictureFormat& format) {
+  bool written = false;
+  switch (format.id) {
+    case PictureFormatId::kBmp:
+      SaveBmp32(composite, target);
+      return true;
+    case PictureFormatId::kJpeg: {
       document_.Invalidate();
-      compress_.save_target = [&](int quality) { SaveJpeg(composite, target, quality); };
+      SaveTargetScope scope(compress_, [&composite, target, &written](int quality) {
+        SaveJpeg(composite, target, quality);
+        written = true;
+      });
       services().ShowModal(compress_);
-      compress_.save_target = nullptr;
-      return;
-    case 3:
-      gif_type_.save_target = [&](GifDepth depth) { SaveGif(composite, target, depth); };
+      return written;
+    }
+    case PictureFormatId::kGif: {
+      SaveTargetScope scope(gif_type_, [&composite, target, &written](GifDepth depth) {
+        SaveGif(composite, target, depth);
+        written = true;
+      });
       services().ShowModal(gif_type_);
-      gif_type_.save_target = nullptr;
-      return;
-    case 4:
-      return SavePng(composite, target);
-    case 5:
-      return SaveTiff(composite, target);
+      return written;
+    }
+    case PictureFormatId::kPng:
+      SavePng(composite, target);
+      return true;
+    case PictureFormatId::kTiff:
+      SaveTiff(composite, target);
+      return true;
+    default:
+      throw Error("Pictures cannot be written in that format.");
   }
 }
 
@@ -187,23 +232,44 @@ void TMainForm::BMP1Click(int filter_index) {
   N3Click();
 }
 
-// The document goes back to its own file in that file's format; a name
-// without a known extension writes nothing.
-void TMainForm::Save1Click() {
-  document_.modified = false;
-  if (save_file_name.empty() && open_file_name.empty()) N3Click();
+// The document goes back to its own file in that file's format. A name whose
+// format "Save" cannot write back (".png", ".ico", none...) goes through
+// "Save As", which offers that format when it can write it, so that Save
+// never reports success without a file.
+bool TMainForm::Save1Click() {
+  if (save_file_name.empty() && open_file_name.empty()) return N3Click();
   const std::string target = open_file_name.empty() ? save_file_name : open_file_name;
-  const Bitmap32 composite = RenderComposite(document_);
-  const std::string ext = Extension(target);
-  if (IsOneOf(ext, {".bmp", ".BMP"})) {
-    SaveBmp32(composite, target);
-  } else if (ext == ".kvr") {
-    SaveDocumentProject(document_, target);
-  } else if (IsOneOf(ext, {".gif", ".GIF"})) {
-    SaveGif(composite, target, GifDepth::kAuto);
-  } else if (IsOneOf(ext, {".jpg", ".jpeg", ".JPG", ".JPEG"})) {
-    SaveJpeg(composite, target, 100);
+  const PictureFormat* format = SaveBackFormat(target);
+  if (!format) {
+    OfferSaveAs(target);
+    return N3Click();
   }
+  const Bitmap32 composite = RenderComposite(document_);
+  switch (format->id) {
+    case PictureFormatId::kBmp:
+      SaveBmp32(composite, target);
+      break;
+    case PictureFormatId::kProject:
+      SaveDocumentProject(document_, target);
+      break;
+    case PictureFormatId::kGif:
+      SaveGif(composite, target, GifDepth::kAuto);
+      break;
+    default:
+      SaveJpeg(composite, target, 100);
+      break;
+  }
+  document_.modified = false;
+  return true;
+}
+
+// Save As opens on the document's own name without its extension, with its
+// format chosen when Save As can write it.
+void TMainForm::OfferSaveAs(const std::string& target) {
+  const std::string ext = FileExtension(target);
+  save_file_name = target.substr(0, target.size() - ext.size());
+  for (int index = 1; const PictureFormat* format = SaveFormat(index); ++index)
+    if (AsciiLower(ext) == format->save_extension) save_filter_index = index;
 }
 
 }  // namespace lumetta

@@ -29,7 +29,7 @@ TMainForm::TMainForm(Services& services, std::string data_folder)
       status_panels[1] = *size;
   };
   BuildMenus();
-  RegisterMenus();
+  RegisterButtons();
   RegisterPanels();
   RegisterStartPanel();
   FormCreate();
@@ -63,7 +63,7 @@ void TMainForm::RegisterPanels() {
 }
 
 EditorBackground TMainForm::Background() const {
-  return {chess_item.checked, FromWinColor(buf_color)};
+  return {Menu("N103").checked, FromWinColor(buf_color)};
 }
 
 bool TMainForm::KeyDown(const std::string& keys) {
@@ -76,26 +76,13 @@ bool TMainForm::KeyDown(const std::string& keys) {
 
 void TMainForm::ImgViewChange() {
   document_.modified = true;
-  undo_item.enabled = history_.CanUndo();
-  redo_item.enabled = history_.CanRedo();
+  Menu("N17").enabled = history_.CanUndo();
+  Menu("N18").enabled = history_.CanRedo();
   const Bitmap32& picture = document_.MainPicture();
   if (!picture.Empty()) mnArrangeClick();
   status_panels[1] = std::to_string(picture.Width()) + "x" + std::to_string(picture.Height());
   side_panel.visible = false;
 }
-
-void TMainForm::SetLayerMenuState(LayerMenuEntries& e, bool others_enabled) {
-  const bool picture = document_.SelectedBitmapLayer() != nullptr;
-  for (MenuItem* item : {&e.bring_to_front, &e.send_to_back, &e.level_up, &e.level_down})
-    item->enabled = picture;
-  e.clone.enabled = e.remove.enabled = others_enabled;
-}
-
-void TMainForm::mnArrangeClick() {
-  SetLayerMenuState(arrange_entries_, document_.Selected() != nullptr);
-}
-
-void TMainForm::LayerPopupPopup() { SetLayerMenuState(popup_entries_, true); }
 
 void TMainForm::mnDeleteClick() { DeleteSelectedLayer(document_); }
 
@@ -116,13 +103,13 @@ void TMainForm::N34Click() {
 void TMainForm::N102Click() {
   if (const std::optional<WinColor> color = services().ChooseColor(buf_color)) {
     buf_color = *color;
-    chess_item.checked = false;
+    Menu("N103").checked = false;
     document_.Invalidate();
   }
 }
 
 void TMainForm::N103Click() {
-  chess_item.checked = !chess_item.checked;
+  Menu("N103").checked = !Menu("N103").checked;
   document_.Invalidate();
 }
 

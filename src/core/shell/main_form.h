@@ -10,7 +10,9 @@
 #include "core/document/view_paint.h"
 #include "core/effects/effects_panel.h"
 #include "core/forms/form.h"
+#include "core/forms/menu_table.h"
 #include "core/history/history.h"
+#include "core/io/picture_formats.h"
 #include "core/shell/compress_dialog.h"
 #include "core/shell/document_effect_host.h"
 #include "core/shell/gif_type_dialog.h"
@@ -59,8 +61,9 @@ class TMainForm : public Form {
   // File, Open: asks for a file and opens it.
   void mnFileOpenClick();
   // "Save", "Save As..." and the "Fast Convert To.." entries (1 to 5).
-  void Save1Click();
-  void N3Click();
+  // Save and Save As return whether a file was written.
+  bool Save1Click();
+  bool N3Click();
   void BMP1Click(int filter_index);
   // Edit: "Cut", "Copy", "Paste".
   void N20Click();
@@ -74,6 +77,9 @@ class TMainForm : public Form {
   void N97Click();
   // File, "Exit".
   void N5Click();
+  // Edit: "Undo" and "Redo".
+  void N17Click() { history_.Undo(); }
+  void N18Click() { history_.Redo(); }
   // Whether the command may go on: asks to save a modified document.
   bool AskSaveChanges();
   // `Timer1Timer`: the deferred start-up step.
@@ -84,7 +90,7 @@ class TMainForm : public Form {
   // The view's change notification.
   void ImgViewChange();
   // The window became the active one: at start and after every dialog.
-  void FormActivate();
+  void FormActivate() override;
   // Menu state handlers: File, Edit, Image, "Выделение" and the layer
   // context menu.
   void mnFileClick();
@@ -92,6 +98,8 @@ class TMainForm : public Form {
   void N8Click();
   void mnArrangeClick();
   void LayerPopupPopup();
+  // "Удалить" in both layer menus and the Delete key.
+  void mnDeleteClick();
   // Whether a right click on the view opens `LayerPopup`.
   bool ImgViewContextPopup() const { return document_.Selected() != nullptr; }
 
@@ -111,6 +119,9 @@ class TMainForm : public Form {
   // view keeps `placement` up to date before the window closes.
   bool side_panel_left = false;
   FormPlacement placement;
+  // Set by the window: brings `placement` and the side up to date with the
+  // window as it is now, whichever way it is being closed.
+  std::function<void(FormPlacement& placement)> read_placement;
   RecentFiles& recent_files() { return recent_; }
   StartPanel start_panel;
   Panel pnl_image{"pnlImage"};
@@ -127,57 +138,9 @@ class TMainForm : public Form {
   // The "Effects" tab.
   EffectsPanel& effects_panel() { return effects_panel_; }
 
-  MenuItem main_menu;
-  MenuItem file_menu{"File"};
-  MenuItem generator_item{"Генератор изображений"};
-  MenuItem open_item{"Open", "Ctrl+O"};
-  MenuItem save_item{"Save", "Ctrl+S"};
-  MenuItem save_as_item{"Save As..."};
-  MenuItem convert_menu{"Fast Convert To.."};
-  std::array<MenuItem, 5> convert_items{MenuItem{"BMP"}, MenuItem{"JPEG"}, MenuItem{"GIF"},
-                                        MenuItem{"PNG"}, MenuItem{"TIFF"}};
-  MenuItem print_setup_item{"Print Setup"};
-  MenuItem print_item{"Print", "Ctrl+P"};
-  MenuItem exit_item{"Exit", "F10"};
-  MenuItem edit_menu{"Edit"};
-  MenuItem undo_item{"Undo", "Ctrl+Z"};
-  MenuItem redo_item{"Redo", "Ctrl+Y"};
-  MenuItem cut_item{"Cut", "Ctrl+X"};
-  MenuItem copy_item{"Copy", "Ctrl+C"};
-  MenuItem paste_item{"Paste"};
-  MenuItem select_item{"Select"};
-  MenuItem select_all_item{"Select All"};
-  MenuItem restore_item{"Cancel All Effects (Restore)"};
-  MenuItem image_menu{"Image"};
-  MenuItem add_text_item{"Add Text"};
-  MenuItem brightness_item{"Brightness / Contrast"};
-  MenuItem color_balance_item{"Color Balance"};
-  MenuItem add_photo_item{"Добавить фотографию"};
-  MenuItem resize_item{"Resize"};
-  MenuItem crop_item{"Crop"};
-  MenuItem add_frame_item{"Добавить рамку"};
-  MenuItem button_effect_item{"Эффект кнопки"};
-  MenuItem borders_item{"Границы"};
-  MenuItem backdrop_menu{"Фон"};
-  MenuItem processing_menu{"Обработка"};
-  MenuItem flatten_item{"Склеить все слои"};
-  MenuItem to_layer_item{"Перевести в слой"};
-  MenuItem arrange_menu{"Выделение"};
-  MenuItem view_menu{"View"};
-  MenuItem actual_size_item{"Actual Size", "Ctrl+A"};
-  MenuItem fit_item{"Fit To Window", "Ctrl+F"};
-  MenuItem full_screen_item{"Full Screen Preview"};
-  MenuItem background_menu{"Фон редактора"};
-  MenuItem choose_color_item{"Выбрать цвет"};
-  MenuItem chess_item{"Шашкой"};
-  MenuItem help_menu{"Help"};
-  MenuItem help_item{"Help", "F1"};
-  MenuItem web_item{"Lumetta On The Web"};
-  MenuItem samples_item{"Effects Samples"};
-  MenuItem tutorial_item{"Учебник в Интернет"};
-  MenuItem support_item{"Technical Support"};
-  MenuItem about_item{"About the program"};
-  MenuItem layer_popup{"LayerPopup"};
+  // A menu entry by its registered name ("N17", "mnFileOpen", "ppN901").
+  MenuItem& Menu(std::string_view name) const;
+
   Button open_button{"Open"};
   Button restore_button{"Restore"};
   Button preview_button{"Preview"};
@@ -200,23 +163,11 @@ class TMainForm : public Form {
   void FormClose(ModalResult result) override;
 
  private:
-  // The order, clone and delete entries, as both layer menus hold them.
-  struct LayerMenuEntries {
-    MenuItem bring_to_front{"Поместить вперёд"};
-    MenuItem send_to_back{"Поместить назад"};
-    MenuItem level_up{"Вверх на один уровень"};
-    MenuItem level_down{"Вниз на один уровень"};
-    MenuItem clone{"Клонировать"};
-    MenuItem remove{"Удалить"};
-  };
-
   // Start-up step 1.
   void FormCreate();
+  // Every menu entry, from the menu table, and the top bar's buttons.
   void BuildMenus();
-  void RegisterMenus();
-  void RegisterFileMenu();
-  void RegisterEditAndImageMenus();
-  void RegisterHelpMenu();
+  void RegisterButtons();
   void RegisterStartPanel();
   // The extension dispatch of opening, and what follows a successful one.
   void OpenByExtension(const std::string& path);
@@ -225,30 +176,34 @@ class TMainForm : public Form {
   void OpenRecentDocument(const std::string& path);
   // Fits a picture larger than the view, less a margin, into it.
   void FitIfLargerThanView();
-  // Writes the flattened document in the format of filter index `index`.
-  void ExportComposite(const Bitmap32& composite, const std::string& name, int index);
+  // Writes the flattened document in `format`; false when the options
+  // dialog was closed without saving.
+  bool ExportComposite(const Bitmap32& composite, const std::string& name,
+                       const PictureFormat& format);
+  // Makes `picture` the whole document and its baseline, all or nothing.
+  void ReplaceDocumentPicture(Bitmap32 picture);
+  // Prepares Save As for a document whose own format Save cannot write.
+  void OfferSaveAs(const std::string& target);
   void SaveRecentList();
-  void RegisterLayerMenu(const std::string& prefix, LayerMenuEntries& entries);
   void RegisterPanels();
-  // Picture-layer entries need a picture layer; the others any layer.
-  void SetLayerMenuState(LayerMenuEntries& entries, bool others_enabled);
-  void mnDeleteClick();
+  // In layer menu `menu`, picture-layer entries need a picture layer; clone,
+  // remove mask and delete take `others_enabled`.
+  void SetLayerMenuState(const std::string& menu, bool others_enabled);
 
   std::string data_folder_;
   SettingsStore settings_;
+  // How "View.atp" spelled the background color.
+  std::string buf_color_spelling_;
   Document document_;
   History history_{document_};
   ViewMouse view_mouse_{document_};
   FullPreviewForm full_preview_;
   DocumentEffectHost effect_host_;
   EffectsPanel effects_panel_;
-  LayerMenuEntries arrange_entries_;
-  LayerMenuEntries popup_entries_;
   RecentFiles recent_;
   TCompress compress_;
   TGifType gif_type_;
-  // Entries whose commands this program does not have yet: shown disabled.
-  std::vector<MenuItem*> not_built_;
+  MenuEntries menus_;
 };
 
 }  // namespace lumetta

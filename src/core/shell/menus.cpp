@@ -2,200 +2,164 @@
 #include "core/document/zoom.h"
 #include "core/shell/main_form.h"
 
-// The main menu's tree, in the window's order, and the registration of every
-// entry and top-bar button with its handler.
+// The main menu and the layer context menu: one table, in the window's
+// order, from which every entry is made and registered with its handler.
 
 namespace lumetta {
 namespace {
 
-void AddAll(MenuItem& menu, std::initializer_list<MenuItem*> items) {
-  for (MenuItem* item : items) menu.Add(*item);
+using Row = MenuRow<TMainForm>;
+#define ON(method) LUMETTA_MENU_HANDLER(TMainForm, method)
+
+constexpr bool kHidden = false;
+
+// The layer entries, as both the hidden "Выделение" menu (prefix "mn") and
+// the layer context menu (prefix "pp") hold them.
+void AddLayerRows(std::vector<Row>& rows, const std::string& prefix, const std::string& menu) {
+  const auto reorder = [&](const char* name, const char* caption, void (*move)(TMainForm&)) {
+    rows.push_back({prefix + name, menu, caption, "", true, move, "mnReorder"});
+  };
+  reorder("BringToFront", "Поместить вперёд",
+          [](TMainForm& f) { ReorderSelectedLayer(f.document(), ReorderMove::kBringToFront); });
+  reorder("SendToBack", "Поместить назад",
+          [](TMainForm& f) { ReorderSelectedLayer(f.document(), ReorderMove::kSendToBack); });
+  reorder("LevelUp", "Вверх на один уровень",
+          [](TMainForm& f) { ReorderSelectedLayer(f.document(), ReorderMove::kOneLevelUp); });
+  reorder("LevelDown", "Вниз на один уровень",
+          [](TMainForm& f) { ReorderSelectedLayer(f.document(), ReorderMove::kOneLevelDown); });
+  // Commands still to come carry their handlers' names already.
+  const auto later = [&](const char* name, const std::string& parent, const char* caption) {
+    rows.push_back(
+        {prefix + name, parent, caption, "", true, nullptr, std::string(name) + "Click"});
+  };
+  rows.push_back({prefix + "Rotate", menu, "Повернуть"});
+  later("N901", prefix + "Rotate", "На 90° вправо");
+  later("N902", prefix + "Rotate", "На 90° влево");
+  later("N13", prefix + "Rotate", "Произвольный угол");
+  rows.push_back({prefix + "Flip", menu, "Отразить"});
+  later("N24", prefix + "Flip", "По горизонтали");
+  later("N53", prefix + "Flip", "По вертикали (зеркальное)");
+  rows.push_back({prefix + "Borders", menu, "Границы и контур"});
+  later("N107", prefix + "Borders", "Добавить границы");
+  later("N7", prefix + "Borders", "Рельефный контур");
+  later("N23", menu, "Прозрачный цвет");
+  later("N69", menu, "Маска слоя");
+  later("N135", menu, "Добавить тень");
+  later("N54", menu, "Обрезать слой");
+  const bool main_menu = prefix == "mn";
+  rows.push_back({prefix + "Clone", menu, "Клонировать", main_menu ? "Ctrl+D" : "", true,
+                  [](TMainForm& f) { CloneSelectedLayer(f.document()); }, "N88Click"});
+  later("N109", menu, "Снять маску");
+  rows.push_back(
+      {prefix + "Delete", menu, "Удалить", main_menu ? "Del" : "", true, ON(mnDeleteClick)});
 }
 
-void Hide(std::initializer_list<MenuItem*> items) {
-  for (MenuItem* item : items) item->visible = false;
+std::vector<Row> MenuTable() {
+  std::vector<Row> rows = {
+      {"MainMenu1", "", ""},
+      {"mnFile", "MainMenu1", "File", "", true, ON(mnFileClick)},
+      {"N93", "mnFile", "Генератор изображений", "", kHidden},
+      {"mnFileOpen", "mnFile", "Open", "Ctrl+O", true, ON(mnFileOpenClick)},
+      {"Save1", "mnFile", "Save", "Ctrl+S", true, [](TMainForm& f) { f.Save1Click(); },
+       "Save1Click"},
+      {"N3", "mnFile", "Save As...", "", true, [](TMainForm& f) { f.N3Click(); }, "N3Click"},
+      {"N14", "mnFile", "Recent Files"},
+      {"N4", "mnFile", "Fast Convert To.."},
+      {"BMP1", "N4", "BMP", "", true, [](TMainForm& f) { f.BMP1Click(1); }, "BMP1Click"},
+      {"JPEG1", "N4", "JPEG", "", true, [](TMainForm& f) { f.BMP1Click(2); }, "BMP1Click"},
+      {"GIF1", "N4", "GIF", "", true, [](TMainForm& f) { f.BMP1Click(3); }, "BMP1Click"},
+      {"PNG1", "N4", "PNG", "", true, [](TMainForm& f) { f.BMP1Click(4); }, "BMP1Click"},
+      {"TIFF1", "N4", "TIFF", "", true, [](TMainForm& f) { f.BMP1Click(5); }, "BMP1Click"},
+      {"N62", "mnFile", "Print Setup", "", true, nullptr, "N62Click"},
+      {"N70", "mnFile", "Print", "Ctrl+P", true, nullptr, "N70Click"},
+      {"N5", "mnFile", "Exit", "F10", true, ON(N5Click)},
+
+      {"N16", "MainMenu1", "Edit", "", true, ON(N16Click)},
+      {"N17", "N16", "Undo", "Ctrl+Z", kHidden, ON(N17Click)},
+      {"N18", "N16", "Redo", "Ctrl+Y", kHidden, ON(N18Click)},
+      {"N20", "N16", "Cut", "Ctrl+X", true, ON(N20Click)},
+      {"N21", "N16", "Copy", "Ctrl+C", true, ON(N21Click)},
+      {"N47", "N16", "Paste", "", true, ON(N47Click)},
+      {"mnSelect", "N16", "Select", "", kHidden},
+      {"mnSelectAll", "N16", "Select All", "", kHidden},
+      {"N137", "N16", "Cancel All Effects (Restore)", "", true,
+       [](TMainForm& f) { f.LbButton5Click(); }, "N137Click"},
+
+      {"N8", "MainMenu1", "Image", "", true, ON(N8Click)},
+      {"N33", "N8", "Add Text", "", true, nullptr, "N33Click"},
+      {"N38", "N8", "Brightness / Contrast", "", true, nullptr, "N38Click"},
+      {"N39", "N8", "Color Balance", "", true, nullptr, "N39Click"},
+      {"mnAddPhoto", "N8", "Добавить фотографию", "", kHidden},
+      {"N37", "N8", "Resize", "", true, nullptr, "N37Click"},
+      {"N114", "N8", "Crop", "", true, nullptr, "N114Click"},
+      {"mnAddFrame", "N8", "Добавить рамку", "", kHidden},
+      {"mnButtonEffect", "N8", "Эффект кнопки", "", kHidden},
+      {"mnBorders", "N8", "Границы", "", kHidden},
+      {"mnBackdrop", "MainMenu1", "Фон", "", kHidden},
+      {"mnProcessing", "MainMenu1", "Обработка", "", kHidden},
+      {"mnFlatten", "mnProcessing", "Склеить все слои", "", true,
+       [](TMainForm& f) { FlattenLayers(f.document()); }, "mnFlattenClick"},
+      {"N63", "mnProcessing", "Перевести в слой", "", true,
+       [](TMainForm& f) { ConvertPictureToLayer(f.document()); }, "N63Click"},
+      {"mnArrange", "MainMenu1", "Выделение", "", kHidden, ON(mnArrangeClick)},
+  };
+  AddLayerRows(rows, "mn", "mnArrange");
+  const std::vector<Row> rest = {
+      {"mnView", "MainMenu1", "View"},
+      {"N1002", "mnView", "Actual Size", "Ctrl+A", true,
+       [](TMainForm& f) { ActualSizeClick(f.document()); }, "N1002Click"},
+      {"N35", "mnView", "Fit To Window", "Ctrl+F", true,
+       [](TMainForm& f) { FitToWindowClick(f.document()); }, "N35Click"},
+      {"N34", "mnView", "Full Screen Preview", "", true, ON(N34Click)},
+      {"mnEditorBackground", "mnView", "Фон редактора", "", kHidden},
+      {"N102", "mnEditorBackground", "Выбрать цвет", "", true, ON(N102Click)},
+      {"N103", "mnEditorBackground", "Шашкой", "", true, ON(N103Click)},
+
+      {"mnHelp", "MainMenu1", "Help"},
+      {"N26", "mnHelp", "Help", "F1", true, ON(N26Click)},
+      {"N28", "mnHelp", "Lumetta On The Web", "", true, ON(N28Click)},
+      {"N42", "mnHelp", "Effects Samples", "", true, ON(N42Click)},
+      {"online1", "mnHelp", "Учебник в Интернет", "", kHidden, ON(online1Click)},
+      {"N97", "mnHelp", "Technical Support", "", true, ON(N97Click)},
+      {"N30", "mnHelp", "About the program", "", true, nullptr, "N30Click"},
+
+      {"LayerPopup", "", "LayerPopup", "", true, ON(LayerPopupPopup)},
+  };
+  rows.insert(rows.end(), rest.begin(), rest.end());
+  AddLayerRows(rows, "pp", "LayerPopup");
+  return rows;
+}
+
+#undef ON
+
+// Entries of a layer menu that need a picture layer rather than any layer.
+bool NeedsPictureLayer(const std::string& name) {
+  const std::string own = name.substr(2);
+  return own != "Clone" && own != "N109" && own != "Delete";
 }
 
 }  // namespace
 
 void TMainForm::BuildMenus() {
-  main_menu.Add(file_menu);
-  AddAll(file_menu, {&generator_item, &open_item, &save_item, &save_as_item, &recent_.N14,
-                     &convert_menu, &print_setup_item, &print_item, &exit_item});
-  for (MenuItem& item : convert_items) convert_menu.Add(item);
-  save_item.enabled = save_as_item.enabled = false;
-
-  main_menu.Add(edit_menu);
-  AddAll(edit_menu, {&undo_item, &redo_item, &cut_item, &copy_item, &paste_item, &select_item,
-                     &select_all_item, &restore_item});
-  undo_item.enabled = redo_item.enabled = false;
-
-  main_menu.Add(image_menu);
-  AddAll(image_menu,
-         {&add_text_item, &brightness_item, &color_balance_item, &add_photo_item, &resize_item,
-          &crop_item, &add_frame_item, &button_effect_item, &borders_item});
-
-  main_menu.Add(backdrop_menu);
-  main_menu.Add(processing_menu);
-  AddAll(processing_menu, {&flatten_item, &to_layer_item});
-
-  for (auto [menu, entries] :
-       {std::pair{&arrange_menu, &arrange_entries_}, std::pair{&layer_popup, &popup_entries_}}) {
-    AddAll(*menu, {&entries->bring_to_front, &entries->send_to_back, &entries->level_up,
-                   &entries->level_down, &entries->clone, &entries->remove});
-  }
-  main_menu.Add(arrange_menu);
-  arrange_entries_.clone.shortcut = "Ctrl+D";
-  arrange_entries_.remove.shortcut = "Del";
-
-  main_menu.Add(view_menu);
-  AddAll(view_menu, {&actual_size_item, &fit_item, &full_screen_item, &background_menu});
-  AddAll(background_menu, {&choose_color_item, &chess_item});
-
-  main_menu.Add(help_menu);
-  AddAll(help_menu,
-         {&help_item, &web_item, &samples_item, &tutorial_item, &support_item, &about_item});
-
-  Hide({&generator_item, &undo_item, &redo_item, &select_item, &select_all_item, &add_photo_item,
-        &add_frame_item, &button_effect_item, &borders_item, &backdrop_menu, &processing_menu,
-        &arrange_menu, &background_menu, &tutorial_item});
-  // Their commands belong to parts of the program still to come: they show,
-  // with their shortcuts, and stay disabled.
-  not_built_ = {&generator_item,     &print_setup_item, &print_item,      &select_item,
-                &select_all_item,    &add_text_item,    &brightness_item, &color_balance_item,
-                &add_photo_item,     &resize_item,      &crop_item,       &add_frame_item,
-                &button_effect_item, &borders_item,     &about_item};
-  for (MenuItem* item : not_built_) item->enabled = false;
-  print_button.enabled = false;
-  restore_button.hint = "Cancel all effects";
+  recent_.Register(*this);
+  menus_.Adopt("N14", recent_.N14);
+  menus_.Build(*this, MenuTable());
+  Menu("Save1").enabled = Menu("N3").enabled = false;
+  Menu("N17").enabled = Menu("N18").enabled = false;
 }
 
-void TMainForm::RegisterMenus() {
-  Register("MainMenu1", main_menu);
-  RegisterFileMenu();
-  RegisterEditAndImageMenus();
-
-  Register("mnProcessing", processing_menu);
-  Register(
-      "mnFlatten", flatten_item, [this] { FlattenLayers(document_); }, "mnFlattenClick");
-  Register(
-      "N63", to_layer_item, [this] { ConvertPictureToLayer(document_); }, "N63Click");
-
-  Register(
-      "mnArrange", arrange_menu, [this] { mnArrangeClick(); }, "mnArrangeClick");
-  RegisterLayerMenu("mn", arrange_entries_);
-  Register(
-      "LayerPopup", layer_popup, [this] { LayerPopupPopup(); }, "LayerPopupPopup");
-  RegisterLayerMenu("pp", popup_entries_);
-
-  Register("mnView", view_menu);
-  Register(
-      "N1002", actual_size_item, [this] { ActualSizeClick(document_); }, "N1002Click");
-  Register(
-      "N35", fit_item, [this] { FitToWindowClick(document_); }, "N35Click");
-  Register(
-      "N34", full_screen_item, [this] { N34Click(); }, "N34Click");
-  Register("mnEditorBackground", background_menu);
-  Register(
-      "N102", choose_color_item, [this] { N102Click(); }, "N102Click");
-  Register(
-      "N103", chess_item, [this] { N103Click(); }, "N103Click");
-  RegisterHelpMenu();
-
+void TMainForm::RegisterButtons() {
   Register(
       "btnOpen", open_button, [this] { mnFileOpenClick(); }, "");
-  Register(
-      "LbButton5", restore_button, [this] { LbButton5Click(); }, "LbButton5Click");
+  Register("LbButton5", restore_button, LUMETTA_HANDLER(TMainForm, LbButton5Click));
   Register("btnPreview", preview_button, [this] { N34Click(); });
   Register("btnSave", save_button, [this] { N3Click(); });
   Register("btnPrint", print_button);
   Register("btnSite", site_button, [this] { N28Click(); });
   Register("btnActualSize", actual_size_button, [this] { ActualSizeClick(document_); });
   Register("btnFitToWindow", fit_button, [this] { FitToWindowClick(document_); });
-}
-
-void TMainForm::RegisterFileMenu() {
-  Register(
-      "mnFile", file_menu, [this] { mnFileClick(); }, "mnFileClick");
-  Register("N93", generator_item);
-  Register(
-      "mnFileOpen", open_item, [this] { mnFileOpenClick(); }, "mnFileOpenClick");
-  Register(
-      "Save1", save_item, [this] { Save1Click(); }, "Save1Click");
-  Register(
-      "N3", save_as_item, [this] { N3Click(); }, "N3Click");
-  recent_.Register(*this);
-  Register("N4", convert_menu);
-  const char* names[] = {"BMP1", "JPEG1", "GIF1", "PNG1", "TIFF1"};
-  for (int i = 0; i < 5; ++i)
-    Register(
-        names[i], convert_items[i], [this, i] { BMP1Click(i + 1); }, "BMP1Click");
-  Register("N2", print_setup_item);
-  Register("Print1", print_item);
-  Register(
-      "N5", exit_item, [this] { N5Click(); }, "N5Click");
-}
-
-void TMainForm::RegisterEditAndImageMenus() {
-  Register(
-      "N16", edit_menu, [this] { N16Click(); }, "N16Click");
-  Register(
-      "N17", undo_item, [this] { history_.Undo(); }, "N17Click");
-  Register(
-      "N18", redo_item, [this] { history_.Redo(); }, "N18Click");
-  Register(
-      "N20", cut_item, [this] { N20Click(); }, "N20Click");
-  Register(
-      "N21", copy_item, [this] { N21Click(); }, "N21Click");
-  Register(
-      "N47", paste_item, [this] { N47Click(); }, "N47Click");
-  Register("N22", select_item);
-  Register("N23", select_all_item);
-  Register(
-      "N137", restore_item, [this] { LbButton5Click(); }, "N137Click");
-
-  Register(
-      "N8", image_menu, [this] { N8Click(); }, "N8Click");
-  Register("N9", add_text_item);
-  Register("N10", brightness_item);
-  Register("N11", color_balance_item);
-  Register("N12", add_photo_item);
-  Register("N13", resize_item);
-  Register("N19", crop_item);
-  Register("N24", add_frame_item);
-  Register("N25", button_effect_item);
-  Register("N27", borders_item);
-  Register("mnBackdrop", backdrop_menu);
-}
-
-void TMainForm::RegisterHelpMenu() {
-  Register("mnHelp", help_menu);
-  Register(
-      "N26", help_item, [this] { N26Click(); }, "N26Click");
-  Register(
-      "N28", web_item, [this] { N28Click(); }, "N28Click");
-  Register(
-      "N42", samples_item, [this] { N42Click(); }, "N42Click");
-  Register(
-      "online1", tutorial_item, [this] { online1Click(); }, "online1Click");
-  Register(
-      "N97", support_item, [this] { N97Click(); }, "N97Click");
-  Register("N30", about_item);
-}
-
-void TMainForm::RegisterLayerMenu(const std::string& prefix, LayerMenuEntries& e) {
-  const auto reorder = [this](ReorderMove move) {
-    return [this, move] { ReorderSelectedLayer(document_, move); };
-  };
-  Register(prefix + "BringToFront", e.bring_to_front, reorder(ReorderMove::kBringToFront),
-           "mnReorder");
-  Register(prefix + "SendToBack", e.send_to_back, reorder(ReorderMove::kSendToBack), "mnReorder");
-  Register(prefix + "LevelUp", e.level_up, reorder(ReorderMove::kOneLevelUp), "mnReorder");
-  Register(prefix + "LevelDown", e.level_down, reorder(ReorderMove::kOneLevelDown), "mnReorder");
-  Register(
-      prefix + "Clone", e.clone, [this] { CloneSelectedLayer(document_); }, "N88Click");
-  Register(
-      prefix + "Delete", e.remove, [this] { mnDeleteClick(); }, "mnDeleteClick");
+  print_button.enabled = false;
+  restore_button.hint = "Cancel all effects";
 }
 
 void TMainForm::RegisterStartPanel() {
@@ -207,25 +171,50 @@ void TMainForm::RegisterStartPanel() {
   Register("StartOtherDocument", start_panel.other_document, [this] { mnFileOpenClick(); });
 }
 
+MenuItem& TMainForm::Menu(std::string_view name) const { return menus_[name]; }
+
 // Menu state handlers: they run when their menu opens and before any of its
 // entries acts, also through a shortcut.
 
-void TMainForm::mnFileClick() { save_item.enabled = save_as_item.enabled = !MainPicture().Empty(); }
+void TMainForm::mnFileClick() {
+  Menu("Save1").enabled = Menu("N3").enabled = !MainPicture().Empty();
+  menus_.DisableUnbuilt();
+}
 
 void TMainForm::N16Click() {
-  undo_item.enabled = history_.CanUndo();
-  redo_item.enabled = history_.CanRedo();
-  paste_item.enabled = services().ClipboardBitmap().has_value();
+  Menu("N17").enabled = history_.CanUndo();
+  Menu("N18").enabled = history_.CanRedo();
+  Menu("N47").enabled = services().ClipboardBitmap().has_value();
 }
 
 void TMainForm::N8Click() {
   const bool has_picture = !MainPicture().Empty();
-  for (MenuItem* item : image_menu.Items()) item->enabled = has_picture;
+  for (MenuItem* item : Menu("N8").Items()) item->enabled = has_picture;
   if (document_.Selected()) {
     const bool picture_layer = document_.SelectedBitmapLayer() != nullptr;
-    brightness_item.enabled = color_balance_item.enabled = picture_layer;
+    Menu("N38").enabled = Menu("N39").enabled = picture_layer;
   }
-  for (MenuItem* item : not_built_) item->enabled = false;
+  menus_.DisableUnbuilt();
 }
+
+// By entry, not by position: both menus enable the same entries.
+void TMainForm::SetLayerMenuState(const std::string& menu, bool others_enabled) {
+  const bool picture = document_.SelectedBitmapLayer() != nullptr;
+  for (const Entry& entry : Entries()) {
+    if (entry.control->Kind() != ControlKind::kMenuItem) continue;
+    const auto* item = static_cast<const MenuItem*>(entry.control);
+    if (item->Parent() != &Menu(menu) &&
+        (!item->Parent() || item->Parent()->Parent() != &Menu(menu)))
+      continue;
+    Menu(entry.name).enabled = NeedsPictureLayer(entry.name) ? picture : others_enabled;
+  }
+  menus_.DisableUnbuilt();
+}
+
+void TMainForm::mnArrangeClick() {
+  SetLayerMenuState("mnArrange", document_.Selected() != nullptr);
+}
+
+void TMainForm::LayerPopupPopup() { SetLayerMenuState("LayerPopup", true); }
 
 }  // namespace lumetta

@@ -22,7 +22,7 @@ void PutInt32(std::string& out, std::int32_t value) {
 
 }  // namespace
 
-ViewSetting ParseViewSetting(std::string_view text) {
+ViewSetting ParseViewSetting(std::string_view text, std::string* spelling) {
   const std::size_t end = text.find_first_of("\r\n");
   const std::string_view line = text.substr(0, end).substr(0, ViewSetting::kMaxLength);
   ViewSetting setting;
@@ -30,12 +30,16 @@ ViewSetting ParseViewSetting(std::string_view text) {
     setting.chess = true;
   } else if (const auto color = ColorFromString(line)) {
     setting.color = *color;
+    if (spelling) *spelling = line;
   }
   return setting;
 }
 
-std::string FormatViewSetting(const ViewSetting& setting) {
-  const std::string text = setting.chess ? std::string(kChess) : ColorToString(setting.color);
+std::string FormatViewSetting(const ViewSetting& setting, std::string_view spelling) {
+  const bool as_read = !spelling.empty() && ColorFromString(spelling) == setting.color;
+  const std::string text = setting.chess ? std::string(kChess)
+                           : as_read     ? std::string(spelling)
+                                         : ColorToString(setting.color);
   return text.substr(0, ViewSetting::kMaxLength);
 }
 
@@ -100,13 +104,14 @@ std::string FormatLines(const std::vector<std::string>& lines) {
   return out;
 }
 
-ViewSetting LoadViewSetting(const SettingsStore& store) {
+ViewSetting LoadViewSetting(const SettingsStore& store, std::string* spelling) {
   const auto bytes = store.Read(kViewSettingFile);
-  return bytes ? ParseViewSetting(*bytes) : ViewSetting{};
+  return bytes ? ParseViewSetting(*bytes, spelling) : ViewSetting{};
 }
 
-void SaveViewSetting(const SettingsStore& store, const ViewSetting& setting) {
-  store.Write(kViewSettingFile, FormatViewSetting(setting));
+void SaveViewSetting(const SettingsStore& store, const ViewSetting& setting,
+                     std::string_view spelling) {
+  store.Write(kViewSettingFile, FormatViewSetting(setting, spelling));
 }
 
 FormPlacement LoadFormPlacement(const SettingsStore& store) {

@@ -30,9 +30,12 @@ struct ViewSetting {
 };
 
 // Reads the first line, cut to kMaxLength characters.
-ViewSetting ParseViewSetting(std::string_view text);
+// `spelling`, when given, receives the color as the line spelled it.
+ViewSetting ParseViewSetting(std::string_view text, std::string* spelling = nullptr);
 // "CHESS" or the color's string, cut to kMaxLength characters.
-std::string FormatViewSetting(const ViewSetting& setting);
+// A color is written as `spelling` while that still names it, so that a
+// name such as "clBtnFace" survives a run that did not change the color.
+std::string FormatViewSetting(const ViewSetting& setting, std::string_view spelling = {});
 
 enum class WindowState : std::uint8_t { kNormal = 0, kMinimized = 1, kMaximized = 2 };
 
@@ -78,8 +81,9 @@ inline constexpr std::string_view kViewSettingFile = "View.atp";
 inline constexpr std::string_view kFormPlacementFile = "CForm.atp";
 inline constexpr std::string_view kRecentListFile = "Dirs.lst";
 
-ViewSetting LoadViewSetting(const SettingsStore& store);
-void SaveViewSetting(const SettingsStore& store, const ViewSetting& setting);
+ViewSetting LoadViewSetting(const SettingsStore& store, std::string* spelling = nullptr);
+void SaveViewSetting(const SettingsStore& store, const ViewSetting& setting,
+                     std::string_view spelling = {});
 FormPlacement LoadFormPlacement(const SettingsStore& store);
 void SaveFormPlacement(const SettingsStore& store, const FormPlacement& placement);
 std::vector<std::string> LoadRecentList(const SettingsStore& store);

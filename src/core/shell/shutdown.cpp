@@ -11,8 +11,7 @@ bool TMainForm::AskSaveChanges() {
   if (!document_.modified) return true;
   switch (services().AskYesNoCancel("Save changes to the file?")) {
     case Answer::kYes:
-      Save1Click();
-      return true;
+      return Save1Click();
     case Answer::kNo:
       return true;
     case Answer::kCancel:
@@ -42,8 +41,11 @@ void TMainForm::FormClose(ModalResult) {
     }
   };
   attempt([this] { SaveRecentList(); });
-  attempt([this] { SaveViewSetting(settings_, {chess_item.checked, buf_color}); });
   attempt([this] {
+    SaveViewSetting(settings_, {Menu("N103").checked, buf_color}, buf_color_spelling_);
+  });
+  attempt([this] {
+    if (read_placement) read_placement(placement);
     placement.side = side_panel_left ? FormPlacement::kSideLeft : FormPlacement::kSideRight;
     SaveFormPlacement(settings_, placement);
   });

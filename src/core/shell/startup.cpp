@@ -28,8 +28,8 @@ bool IsTemplatePicture(const std::string& name) {
 // completes and the shared pictures and history always exist.
 void TMainForm::FormCreate() {
   caption = "Lumetta";
-  const ViewSetting view = LoadViewSetting(settings_);
-  chess_item.checked = view.chess;
+  const ViewSetting view = LoadViewSetting(settings_, &buf_color_spelling_);
+  Menu("N103").checked = view.chess;
   if (!view.chess) buf_color = view.color;
   placement = LoadFormPlacement(settings_);
   side_panel_left = placement.SidePanelLeft();

@@ -200,7 +200,7 @@ void ImageViewWidget::keyPressEvent(QKeyEvent* event) {
 
 void ImageViewWidget::contextMenuEvent(QContextMenuEvent* event) {
   if (!form_.ImgViewContextPopup()) return;
-  ShowPopupMenu(form_, form_.layer_popup, event->globalPos(), this,
+  ShowPopupMenu(form_, form_.Menu("LayerPopup"), event->globalPos(), this,
                 [this](const std::function<void()>& command) { Act(command); });
 }
 

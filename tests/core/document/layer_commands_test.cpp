@@ -132,19 +132,19 @@ TEST_F(LayerCommandsTest, ClonesAToolLayerAsAnEmptyToolLayer) {
   EXPECT_EQ(doc.Layers().Count(), 3);
 }
 
-TEST_F(LayerCommandsTest, DeleteTellsTheIndexThenDestroysTheLayer) {
+TEST_F(LayerCommandsTest, DeleteDestroysTheLayerAndTellsTheStackChanged) {
   Named('A');
   BitmapLayer& b = Named('B');
-  int told = -1;
-  doc.on_layer_deleting = [&](int index) { told = index; };
+  int told = 0;
+  doc.Layers().on_restacked = [&] { ++told; };
   doc.SelectLayer(&b);
   DeleteSelectedLayer(doc);
-  EXPECT_EQ(told, 1);
+  EXPECT_GE(told, 1);
   EXPECT_EQ(Stack(), "A*");
   EXPECT_EQ(doc.Selected(), nullptr);
-  told = -1;
+  told = 0;
   DeleteSelectedLayer(doc);
-  EXPECT_EQ(told, -1);
+  EXPECT_EQ(told, 0);
 }
 
 TEST_F(LayerCommandsTest, ToolLayersAreCentredOnTheMiddleOfTheVisibleArea) {

@@ -160,7 +160,7 @@ TEST(EffectsPanel, PreviewingTwiceEqualsPreviewingOnce) {
       EXPECT_FALSE(SamePixels(once, original)) << "category " << c << ", thumbnail " << i;
       f.Preview(c, i);
       EXPECT_TRUE(SamePixels(f.host.main, once)) << "category " << c << ", thumbnail " << i;
-      EXPECT_EQ(f.host.preview_pending, kPreviewPendingSet);
+      EXPECT_TRUE(f.host.UndoHoldsPreview());
       f.form.UserClick(f.Entry("Button16"));
       EXPECT_TRUE(SamePixels(f.host.main, original)) << "category " << c << ", thumbnail " << i;
     }
@@ -181,7 +181,7 @@ TEST(EffectsPanel, ApplyKeepsThePreviewAndTheNextBuildsOnIt) {
 
 TEST(EffectsPanel, APreviewWithoutAThumbnailInTheTableDoesNothing) {
   PanelFixture f;
-  f.host.preview_pending = kPreviewPendingSet;
+  f.host.holds_preview = true;
   f.form.UserClick(f.Entry("PVIEW"));  // nothing selected
   f.Preview(kDistortionCategory, 9);   // past the table
   EXPECT_EQ(f.host.undo_runs, 0);
@@ -223,15 +223,40 @@ TEST(EffectsPanel, AnEffectOnASelectedLayerIsNotAccentedOnTheMainPicture) {
   EXPECT_NE(f.host.main.Row(0)[0], main.Row(0)[0]);
 }
 
-TEST(EffectsPanel, AMissingDataFileStopsThePreviewAndCancelRestores) {
+// A failed preview leaves the document as it was before it: its own change
+// goes back, and so does the earlier preview it had taken back first.
+TEST(EffectsPanel, AFailedPreviewLeavesThePictureAsItWas) {
   PanelFixture f;
   const Bitmap32 original = f.host.main;
   EXPECT_THROW(f.Preview(kArtisticCategory, 5), Error);
-  EXPECT_EQ(f.host.preview_pending, 0);
-  EXPECT_TRUE(f.host.undo.has_value());
+  EXPECT_TRUE(SamePixels(f.host.main, original));
+  EXPECT_FALSE(f.host.undo.has_value());
   EXPECT_GT(f.host.changes, 0);
+
+  f.Preview(kTraditionalCategory, 9);
+  const Bitmap32 previewed = f.host.main;
+  EXPECT_THROW(f.Preview(kArtisticCategory, 5), Error);
+  EXPECT_TRUE(SamePixels(f.host.main, previewed));
+  EXPECT_TRUE(f.host.UndoHoldsPreview());
   f.form.UserClick(f.Entry("Button16"));
   EXPECT_TRUE(SamePixels(f.host.main, original));
+}
+
+// Only the last preview's own snapshot is taken back: after another command
+// recorded, the next preview builds on that command's result.
+TEST(EffectsPanel, APreviewNeverTakesBackAnotherCommand) {
+  PanelFixture f;
+  f.host.main = Solid(3, 3, MakeColor32(200, 200, 200));
+  f.Preview(kTraditionalCategory, 9);  // 200 -> 254
+  f.host.RecordMainPictureUndo();      // another command after the preview
+  f.host.main = Solid(3, 3, MakeColor32(200, 200, 200));
+  f.Preview(kTraditionalCategory, 10);
+  // Taking back that command would darken the preview's 254 to 185.
+  PanelFixture fresh;
+  fresh.host.main = Solid(3, 3, MakeColor32(200, 200, 200));
+  fresh.Preview(kTraditionalCategory, 10);
+  EXPECT_TRUE(SamePixels(f.host.main, fresh.host.main));
+  EXPECT_FALSE(SamePixels(f.host.main, Solid(3, 3, MakeColor32(185, 185, 185))));
 }
 
 }  // namespace

@@ -30,14 +30,21 @@ class FakeHost : public EffectHost, public PreviewHistory {
   std::map<std::string, Bitmap32> data;
   std::vector<std::string> loaded;  // data names asked for, in order
   std::optional<Snapshot> undo;     // empty: kind "none"
+  std::optional<Snapshot> redo;
   int undo_runs = 0;
-  int preview_pending = 0;
+  std::uint64_t undo_records = 0;
+  bool holds_preview = false;
   int changes = 0;
 
   Bitmap32& MainPicture() override { return main; }
   Bitmap32* SelectedLayerBitmap() override { return layer ? &*layer : nullptr; }
-  void RecordEffectUndo() override { undo = Snapshot{!layer, layer ? *layer : main}; }
-  void RecordMainPictureUndo() override { undo = Snapshot{true, main}; }
+  void RecordEffectUndo() override { Record({!layer, layer ? *layer : main}); }
+  void RecordMainPictureUndo() override { Record({true, main}); }
+  void Record(Snapshot snapshot) {
+    undo = std::move(snapshot);
+    ++undo_records;
+    holds_preview = false;
+  }
   EffectWorkspace& Workspace() override { return workspace; }
   void PictureChanged() override { ++changes; }
   WinColor AllColor() const override { return all_color; }
@@ -51,13 +58,32 @@ class FakeHost : public EffectHost, public PreviewHistory {
 
   void Undo() override {
     ++undo_runs;
+    holds_preview = false;
     if (!undo) return;
-    (undo->of_main ? main : *layer) = undo->bitmap;
+    Bitmap32& target = undo->of_main ? main : *layer;
+    redo = Snapshot{undo->of_main, target};
+    target = undo->bitmap;
     undo.reset();
   }
-  void CommitUndo() override { undo.reset(); }
-  int PreviewPending() const override { return preview_pending; }
-  void SetPreviewPending(int value) override { preview_pending = value; }
+  void Redo() override {
+    if (!redo) return;
+    Bitmap32& target = redo->of_main ? main : *layer;
+    Record({redo->of_main, target});
+    target = redo->bitmap;
+    redo.reset();
+  }
+  void TakeBack() override {
+    std::optional<Snapshot> kept = redo;
+    Undo();
+    redo = std::move(kept);
+  }
+  std::uint64_t UndoRecords() const override { return undo_records; }
+  void CommitUndo() override {
+    undo.reset();
+    holds_preview = false;
+  }
+  bool UndoHoldsPreview() const override { return holds_preview && undo.has_value(); }
+  void MarkPreview() override { holds_preview = true; }
   const Bitmap32* MainPictureSnapshot() const override {
     return undo && undo->of_main ? &undo->bitmap : nullptr;
   }

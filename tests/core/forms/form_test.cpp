@@ -117,7 +117,7 @@ TEST(ScriptedServicesTest, AnswersFromQueuesThenDefaultsAndReportsEachDialog) {
   s.QueueSave("out/pic", 3);
   EXPECT_EQ(s.AskYesNoCancel("Save changes to the file?"), Answer::kYes);
   EXPECT_EQ(s.AskYesNoCancel("Again?"), Answer::kNo);
-  const auto save = s.ChooseSaveFile({"Save As", "", 1, "", ""});
+  const auto save = s.ChooseSaveFile({"Save As", "", 1, "", "", {}});
   ASSERT_TRUE(save);
   EXPECT_EQ(save->filter_index, 3);
   EXPECT_FALSE(s.ChooseColor(0x00FF0000));

@@ -167,22 +167,21 @@ TEST_F(HistoryTest, DeletingALayerNeverTouchesAMainPictureSnapshot) {
   EXPECT_TRUE(history.CanUndo());
 }
 
-// Opening another document empties only the undo slot: a redo slot naming a
-// layer that is gone is refused with a clear error, and nothing changes.
-TEST_F(HistoryTest, ASlotWhoseLayerIsGoneIsRefusedAndChangesNothing) {
+// Opening another document destroys the layers: a slot of one of them is
+// emptied with it. A slot filled by hand with a layer that is not there is
+// still refused with a clear error, and nothing changes.
+TEST_F(HistoryTest, ASlotWhoseLayerIsGoneIsEmptiedOrRefused) {
   BitmapLayer& layer = AddPictureLayer(doc, {0, 0, 1, 1});
   doc.SelectLayer(&layer);
   history.RecordEffectUndo();
   history.Undo();
-  doc.ResetDocument();
-  history.Commit();
-  EXPECT_THROW(history.Redo(), Error);
   EXPECT_TRUE(history.CanRedo());
+  doc.ResetDocument();
+  EXPECT_FALSE(history.CanRedo());
   EXPECT_FALSE(history.CanUndo());
-  EXPECT_EQ(Main(), kStart);
 
-  history.undo_slot = history.redo_slot;
   history.undo_slot.kind = HistoryKind::kGeom;
+  history.undo_slot.layer_index = 0;
   try {
     history.Undo();
     FAIL() << "no error";
@@ -191,6 +190,65 @@ TEST_F(HistoryTest, ASlotWhoseLayerIsGoneIsRefusedAndChangesNothing) {
                  "Undo is not possible: the layer it belongs to (layer 0) no longer exists.");
   }
   EXPECT_TRUE(history.CanUndo());
+  EXPECT_EQ(Main(), kStart);
+}
+
+// Convert to layer, clone, two effects on the clone, then each command that
+// moves layers: Undo must still reach the clone and leave the other alone.
+TEST_F(HistoryTest, SlotsFollowTheirLayerThroughEveryReorder) {
+  for (ReorderMove move : {ReorderMove::kSendToBack, ReorderMove::kBringToFront,
+                           ReorderMove::kOneLevelDown, ReorderMove::kOneLevelUp}) {
+    doc.ResetDocument();
+    BitmapLayer& untouched = AddPictureLayer(doc, {0, 0, 1, 1}, 1, 1, kStart);
+    BitmapLayer& clone = AddPictureLayer(doc, {0, 0, 1, 1}, 1, 1, kStart);
+    doc.SelectLayer(&clone);
+    history.RecordEffectUndo();
+    clone.bitmap.Clear(kAfterA);
+    history.RecordEffectUndo();
+    clone.bitmap.Clear(kAfterB);
+    ReorderSelectedLayer(doc, move);
+    EXPECT_EQ(history.undo_slot.layer_index, doc.Layers().IndexOf(&clone));
+    history.Undo();
+    EXPECT_EQ(clone.bitmap.Pixel(0, 0), kAfterA) << static_cast<int>(move);
+    EXPECT_EQ(untouched.bitmap.Pixel(0, 0), kStart) << static_cast<int>(move);
+    ReorderSelectedLayer(doc, move);
+    history.Redo();
+    EXPECT_EQ(clone.bitmap.Pixel(0, 0), kAfterB) << static_cast<int>(move);
+    EXPECT_EQ(untouched.bitmap.Pixel(0, 0), kStart) << static_cast<int>(move);
+  }
+}
+
+TEST_F(HistoryTest, RemovingToolLayersKeepsSlotsOnTheirLayers) {
+  PositionedLayer& tool = doc.CreateToolLayer();
+  tool.tag = kCropRectangleTag;
+  BitmapLayer& layer = AddPictureLayer(doc, {0, 0, 1, 1}, 1, 1, kStart);
+  doc.SelectLayer(&layer);
+  history.RecordEffectUndo();
+  layer.bitmap.Clear(kAfterA);
+  doc.RemoveToolLayers();
+  EXPECT_EQ(history.undo_slot.layer_index, doc.Layers().IndexOf(&layer));
+  history.Undo();
+  EXPECT_EQ(layer.bitmap.Pixel(0, 0), kStart);
+}
+
+// A preview may take back only its own snapshot: any other record, Commit
+// and Undo end that.
+TEST_F(HistoryTest, OnlyTheLastPreviewsSnapshotCountsAsAPreview) {
+  Effect(kAfterA);
+  history.MarkPreview();
+  EXPECT_TRUE(history.UndoHoldsPreview());
+  EXPECT_EQ(history.preview_pending, History::kPreviewPending);
+  history.RecordSizeUndo();
+  EXPECT_FALSE(history.UndoHoldsPreview());
+  Effect(kAfterB);
+  history.MarkPreview();
+  history.Commit();
+  EXPECT_FALSE(history.UndoHoldsPreview());
+  Effect(kAfterA);
+  history.MarkPreview();
+  history.Undo();
+  EXPECT_FALSE(history.UndoHoldsPreview());
+  EXPECT_EQ(history.preview_pending, History::kPreviewPending);
 }
 
 TEST_F(HistoryTest, RestoreGoesBackToTheOpenedPictureKeepingLayersAndRedo) {

@@ -71,7 +71,7 @@ TEST_F(ClipboardCommandsTest, PasteStartsADocumentThatRestoreReturnsTo) {
   doc().modified = false;
   AddLayer(0xFF00FF00u);
   Click("Edit");
-  EXPECT_FALSE(form().paste_item.enabled);
+  EXPECT_FALSE(form().Menu("N47").enabled);
   services.clipboard = Picture(2, 1, 0xFF112233u);
   Click("Edit>Paste");
   EXPECT_TRUE(SamePixels(form().MainPicture(), Picture(2, 1, 0xFF112233u)));

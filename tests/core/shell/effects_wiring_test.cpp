@@ -48,7 +48,7 @@ TEST_F(WiredEffects, PreviewApplyAndCancelGoThroughTheHistory) {
   EXPECT_TRUE(SamePixels(form().MainPicture(), Gray(6, 4, 254)));
   EXPECT_EQ(form().history().preview_pending, History::kPreviewPending);
   EXPECT_EQ(form().history().undo_slot.kind, HistoryKind::kEffect);
-  EXPECT_TRUE(form().undo_item.enabled);
+  EXPECT_TRUE(form().Menu("N17").enabled);
   EXPECT_TRUE(form().DocumentModified());
   Preview(kTraditionalCategory, 10);  // from 200 again: 146
   EXPECT_TRUE(SamePixels(form().MainPicture(), Gray(6, 4, 146)));

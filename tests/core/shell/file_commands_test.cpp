@@ -173,12 +173,12 @@ TEST_F(FileCommandsTest, ACancelledOpenStillTakesTheBaselineAndEmptiesUndo) {
 
 TEST_F(FileCommandsTest, SaveAndSaveAsAreEnabledExactlyWithAPicture) {
   Click("mnFile");
-  EXPECT_FALSE(form().save_item.enabled);
-  EXPECT_FALSE(form().save_as_item.enabled);
+  EXPECT_FALSE(form().Menu("Save1").enabled);
+  EXPECT_FALSE(form().Menu("N3").enabled);
   Open(SavedPicture("photo.bmp"));
   Click("mnFile");
-  EXPECT_TRUE(form().save_item.enabled);
-  EXPECT_TRUE(form().save_as_item.enabled);
+  EXPECT_TRUE(form().Menu("Save1").enabled);
+  EXPECT_TRUE(form().Menu("N3").enabled);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_F(LifecycleTest, StartUpReadsTheThreeSettingsFiles) {
   WriteSetting("CForm.atp", Placement(2, 1));
   WriteSetting("Dirs.lst", "/a/one.bmp\r\n/b/two.jpg\r\n");
   Start();
-  EXPECT_TRUE(form().chess_item.checked);
+  EXPECT_TRUE(form().Menu("N103").checked);
   EXPECT_TRUE(form().side_panel_left);
   EXPECT_EQ(form().placement.State(), WindowState::kMaximized);
   EXPECT_EQ(form().recent_files().Lines(), (std::vector<std::string>{"/a/one.bmp", "/b/two.jpg"}));
@@ -42,18 +42,18 @@ TEST_F(LifecycleTest, ColorsAndSidesOfTheSettings) {
   WriteSetting("View.atp", "$00123456");
   WriteSetting("CForm.atp", Placement(0, 7));
   Start();
-  EXPECT_FALSE(form().chess_item.checked);
+  EXPECT_FALSE(form().Menu("N103").checked);
   EXPECT_EQ(form().buf_color, 0x00123456u);
   EXPECT_FALSE(form().side_panel_left);
 }
 
 TEST_F(LifecycleTest, MissingSettingsGiveDefaultsAndAnEmptyList) {
   Start();
-  EXPECT_FALSE(form().chess_item.checked);
+  EXPECT_FALSE(form().Menu("N103").checked);
   EXPECT_FALSE(form().placement.HasBounds());
   EXPECT_EQ(form().recent_files().Lines(), (std::vector<std::string>{"Empty"}));
-  EXPECT_FALSE(form().save_item.enabled);
-  EXPECT_FALSE(form().save_as_item.enabled);
+  EXPECT_FALSE(form().Menu("Save1").enabled);
+  EXPECT_FALSE(form().Menu("N3").enabled);
 }
 
 TEST_F(LifecycleTest, ClosingWritesTheSettingsFiles) {
@@ -66,7 +66,7 @@ TEST_F(LifecycleTest, ClosingWritesTheSettingsFiles) {
   SaveBmp32(picture, photo);
   services.QueueOpen(photo);
   form().mnFileOpenClick();
-  form().chess_item.checked = true;
+  form().Menu("N103").checked = true;
   form().Close(ModalResult::kClose);
   EXPECT_FALSE(form().IsShowing());
   EXPECT_EQ(ReadSetting("Dirs.lst"), photo + "\r\n");
@@ -106,7 +106,7 @@ TEST_F(LifecycleTest, TheCommandLineIsJoinedIntoOneName) {
   EXPECT_EQ(form().MainPicture().Width(), 6);
   EXPECT_EQ(form().open_file_name, Path("a b/pic.bmp"));
   EXPECT_EQ(form().recent_files().Caption(0), Path("a b/pic.bmp"));
-  EXPECT_TRUE(form().save_as_item.enabled);
+  EXPECT_TRUE(form().Menu("N3").enabled);
   EXPECT_FALSE(form().start_panel.start.visible);
   EXPECT_TRUE(form().DocumentModified()) << "closing right away asks";
 }
@@ -133,8 +133,8 @@ TEST_F(LifecycleTest, HiddenEntriesRunTheirMenusStateHandlerFirst) {
   form().document().ReplaceMainPicture(std::move(picture));
   form().history().RecordEffectUndo();
   form().MainPicture().Clear(0xFF000000u);
-  ASSERT_FALSE(form().undo_item.visible);
-  form().undo_item.enabled = false;  // stale until the Edit menu's handler runs
+  ASSERT_FALSE(form().Menu("N17").visible);
+  form().Menu("N17").enabled = false;  // stale until the Edit menu's handler runs
   Click("Edit>Undo");
   EXPECT_EQ(form().MainPicture().Row(0)[0], 0xFF808080u);
 }

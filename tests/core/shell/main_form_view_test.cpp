@@ -76,16 +76,16 @@ TEST_F(MainFormViewTest, UndoEntriesFollowTheSlotsAndRestoreFitsTheWindow) {
   form().history().RecordEffectUndo();
   doc().MainPicture().Clear(0xFF000000u);
   doc().Changed();
-  EXPECT_TRUE(form().undo_item.enabled);
-  EXPECT_FALSE(form().redo_item.enabled);
+  EXPECT_TRUE(form().Menu("N17").enabled);
+  EXPECT_FALSE(form().Menu("N18").enabled);
   Click("N17");
   EXPECT_EQ(doc().MainPicture().Pixel(0, 0), 0xFF123456u);
-  EXPECT_FALSE(form().undo_item.enabled);
-  EXPECT_TRUE(form().redo_item.enabled);
+  EXPECT_FALSE(form().Menu("N17").enabled);
+  EXPECT_TRUE(form().Menu("N18").enabled);
   doc().SetClientSize(200, 150);
   Click("LbButton5");
   EXPECT_EQ(doc().zoom_box.scale_combo.text, "45%");  // 200 / 400 / 1.1
-  EXPECT_TRUE(form().redo_item.enabled);
+  EXPECT_TRUE(form().Menu("N18").enabled);
 }
 
 TEST_F(MainFormViewTest, FullScreenPreviewShowsTheCompositeAndReleasesIt) {

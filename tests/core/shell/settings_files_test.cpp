@@ -67,8 +67,15 @@ TEST(ViewSettingTest, WritesChessANameOrEightUpperCaseDigits) {
   EXPECT_EQ(FormatViewSetting({false, 0x0000FFFF}), "clYellow");
   EXPECT_EQ(FormatViewSetting({false, 0x00808080}), "clGray");
   EXPECT_EQ(FormatViewSetting({false, 0x00ABCDEF}), "$00ABCDEF");
-  // A system color has no value of its own, so its fixed value is written.
+  // A system color has no value of its own, so its fixed value is written,
+  // unless the file named it that way and the color has not changed since.
   EXPECT_EQ(FormatViewSetting(ParseViewSetting("clBtnFace")), "$00F0F0F0");
+  std::string spelling;
+  const ViewSetting read = ParseViewSetting("clBtnFace\r\n", &spelling);
+  EXPECT_EQ(spelling, "clBtnFace");
+  EXPECT_EQ(FormatViewSetting(read, spelling), "clBtnFace");
+  EXPECT_EQ(FormatViewSetting({false, 0x00ABCDEF}, spelling), "$00ABCDEF");
+  EXPECT_EQ(FormatViewSetting({true, read.color}, spelling), "CHESS");
 }
 
 TEST(ColorNamesTest, EveryWrittenStringReadsBackAsItsColor) {
