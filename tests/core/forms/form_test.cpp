@@ -48,6 +48,9 @@ class SampleForm : public Form {
   ItemList grid;
   bool open_enabled = true;
   std::string log;
+
+ protected:
+  void FormActivate() override { log += "activate;"; }
 };
 
 struct FormTest : ::testing::Test {
@@ -97,6 +100,32 @@ TEST_F(FormTest, ModalLoopEndsWhenAHandlerClosesTheForm) {
   EXPECT_EQ(services.ShowModal(form), ModalResult::kOk);
   services.modal_loop = nullptr;
   EXPECT_EQ(services.ShowModal(form), ModalResult::kCancel);
+}
+
+// A form activates once per showing; the main window again only when the
+// outermost modal form has closed, also when its loop ended by an error.
+TEST_F(FormTest, ActivationFollowsShowingAndTheOutermostModalClosing) {
+  SampleForm inner{services};
+  int main_activations = 0;
+  services.on_modal_closed = [&] { ++main_activations; };
+  services.modal_loop = [&](Form& f) {
+    if (&f == &form) services.ShowModal(inner);
+    EXPECT_EQ(main_activations, 0);
+    f.Close(ModalResult::kOk);
+  };
+  services.ShowModal(form);
+  EXPECT_EQ(form.log, "activate;");
+  EXPECT_EQ(inner.log, "activate;");
+  EXPECT_EQ(main_activations, 1);
+  services.modal_loop = [](Form&) { throw Error("script error"); };
+  EXPECT_THROW(services.ShowModal(form), Error);
+  EXPECT_EQ(main_activations, 2);
+}
+
+TEST_F(FormTest, ANameIsRegisteredOnce) {
+  Button other{"Other"};
+  EXPECT_THROW(form.Register("SaveButton", other), Error);
+  EXPECT_EQ(form.Find("SaveButton")->control, &form.save);
 }
 
 TEST_F(FormTest, DirectoryResolvesMainAndQualifiedNames) {

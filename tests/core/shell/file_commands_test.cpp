@@ -136,13 +136,76 @@ TEST_F(FileCommandsTest, SaveWritesAnOpenedJpegBackAtFullQuality) {
   EXPECT_FALSE(form().DocumentModified());
 }
 
-TEST_F(FileCommandsTest, SaveAfterSaveAsTargetsTheTypedNameAndWritesNothingWithoutExtension) {
+// Save cannot write a ".png" back: it goes through Save As on the same name
+// with the PNG format chosen, and only a written file clears "modified".
+TEST_F(FileCommandsTest, SaveOfAFormatItCannotWriteBackRunsSaveAs) {
+  const std::string png = Path("photo.png");
+  SavePng(Picture(8, 6, 0xFF336699u), png);
+  Open(png);
+  doc().Changed();
+  services.QueueSave(std::nullopt);
+  EXPECT_FALSE(form().Save1Click());
+  EXPECT_TRUE(form().DocumentModified());
+  EXPECT_EQ(form().save_file_name, Path("photo"));
+  EXPECT_EQ(form().save_filter_index, 4);
+
+  form().MainPicture().Clear(0xFF000000u);
+  services.QueueSave(Path("photo"));
+  EXPECT_TRUE(form().Save1Click());
+  EXPECT_TRUE(SamePixels(LoadFromFile(png), Picture(8, 6, 0xFF000000u)));
+  EXPECT_FALSE(form().DocumentModified());
+}
+
+TEST_F(FileCommandsTest, SaveAfterSaveAsOffersSaveAsAgainForTheTypedName) {
   Open(SavedPicture("photo.bmp"));
   services.QueueSave(Path("typed"), 4);
   Click("File>Save As...");
-  form().Save1Click();
+  doc().Changed();
+  EXPECT_FALSE(form().Save1Click());
   EXPECT_FALSE(fs::exists(Path("typed")));
   EXPECT_EQ(form().save_file_name, Path("typed"));
+  EXPECT_TRUE(form().DocumentModified());
+}
+
+// Every way of not writing keeps the edits protected: the question at
+// closing comes back, the status bar and the document's name stay.
+TEST_F(FileCommandsTest, NothingWrittenNothingReportedAsSaved) {
+  const std::string photo = SavedPicture("photo.bmp");
+  Open(photo);
+  doc().Changed();
+  const auto status = form().status_panels;
+
+  services.QueueSave(std::nullopt);  // Save As cancelled
+  EXPECT_FALSE(form().N3Click());
+  EXPECT_TRUE(form().DocumentModified());
+
+  services.QueueSave(Path("out"), 2);  // the JPEG options closed without "Save"
+  EXPECT_FALSE(form().N3Click());
+  EXPECT_FALSE(fs::exists(Path("out.jpg")));
+  EXPECT_EQ(form().status_panels, status);
+  EXPECT_EQ(form().open_file_name, photo);
+  EXPECT_TRUE(form().DocumentModified());
+
+  services.QueueAsk(Answer::kCancel);  // at Open's question
+  form().mnFileOpenClick();
+  EXPECT_TRUE(form().DocumentModified());
+
+  // "Yes" at closing whose save does not happen keeps the window open.
+  form().open_file_name.clear();
+  form().save_file_name.clear();
+  services.QueueAsk(Answer::kYes);
+  services.QueueSave(std::nullopt);
+  form().Close(ModalResult::kClose);
+  EXPECT_TRUE(form().IsShowing());
+  EXPECT_TRUE(form().DocumentModified());
+}
+
+TEST_F(FileCommandsTest, ARecentOpenLeavesTheDocumentUnmodifiedAfterItsFit) {
+  SaveBmp32(Picture(3000, 2000, 0xFF336699u), Path("big.bmp"));
+  form().recent_files().AddRecentFile(Path("big.bmp"));
+  form().recent_files().OpenRecentFile(0);
+  EXPECT_LT(doc().View().Scale(), 1.0f);
+  EXPECT_FALSE(form().DocumentModified());
 }
 
 TEST_F(FileCommandsTest, AFailedOpenLeavesTheListTheStatusAndTheFlag) {
