@@ -157,12 +157,12 @@ TEST(EffectsPanel, PreviewingTwiceEqualsPreviewingOnce) {
       const Bitmap32 original = f.host.main;
       f.Preview(c, i);
       const Bitmap32 once = f.host.main;
-      EXPECT_FALSE(SamePixels(once, original)) << "category " << c << ", thumbnail " << i;
+      EXPECT_FALSE(SamePixels(once, original)) << EffectName(c, i);
       f.Preview(c, i);
-      EXPECT_TRUE(SamePixels(f.host.main, once)) << "category " << c << ", thumbnail " << i;
+      EXPECT_TRUE(SamePixels(f.host.main, once)) << EffectName(c, i);
       EXPECT_EQ(f.host.preview_pending, kPreviewPendingSet);
       f.form.UserClick(f.Entry("Button16"));
-      EXPECT_TRUE(SamePixels(f.host.main, original)) << "category " << c << ", thumbnail " << i;
+      EXPECT_TRUE(SamePixels(f.host.main, original)) << EffectName(c, i);
     }
 }
 
