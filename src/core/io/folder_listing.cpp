@@ -1,7 +1,9 @@
 #include "core/io/folder_listing.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace lumetta {
@@ -19,6 +21,15 @@ bool NameBefore(const std::string& a, const std::string& b) {
   return a < b;
 }
 
+bool IsCatalogPicture(const std::string& name) {
+  constexpr std::array<std::string_view, 5> kExtensions = {".bmp", ".jpg", ".jpeg", ".gif", ".png"};
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return false;
+  std::string extension = name.substr(dot);
+  std::transform(extension.begin(), extension.end(), extension.begin(), LowerAscii);
+  return std::find(kExtensions.begin(), kExtensions.end(), extension) != kExtensions.end();
+}
+
 }  // namespace
 
 std::vector<std::string> ListPlainFiles(const std::string& folder) {
@@ -32,6 +43,12 @@ std::vector<std::string> ListPlainFiles(const std::string& folder) {
     if (!name.empty() && name.front() != '.') names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end(), NameBefore);
+  return names;
+}
+
+std::vector<std::string> ListPictureFiles(const std::string& folder) {
+  std::vector<std::string> names = ListPlainFiles(folder);
+  std::erase_if(names, [](const std::string& name) { return !IsCatalogPicture(name); });
   return names;
 }
 

@@ -91,6 +91,13 @@ TEST(EffectsPanel, LoadsACategoryAsItsSortedFileNames) {
   EXPECT_FALSE(f.panel.Colororing.visible);
 }
 
+TEST(EffectsPanel, ListsOnlyPictureFilesSoThatIndexesMatchTheTable) {
+  PanelFixture f({"01.jpg", "01.INI", "02.PNG", "notes.txt"});
+  f.panel.FormActivate();
+  const std::string folder = f.data.Path() + "/Prev/Effects/Color/";
+  EXPECT_EQ(f.panel.Prev.items, (std::vector<std::string>{folder + "01.jpg", folder + "02.PNG"}));
+}
+
 TEST(EffectsPanel, AccentAndManualSettingsEnableTheirControls) {
   PanelFixture f;
   EXPECT_FALSE(f.panel.Thicka.enabled);
