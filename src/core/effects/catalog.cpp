@@ -1,47 +1,43 @@
 #include "core/effects/catalog.h"
 
-#include "core/effects/effect_families.h"
-
 namespace lumetta {
-namespace {
 
-constexpr int kPresetAmount = 70;
+std::span<const CatalogEffect> CategoryTable(int category) {
+  if (category < 0 || category >= static_cast<int>(kEffectCategories.size())) return {};
+  return kEffectCategories[static_cast<std::size_t>(category)].table;
+}
 
-// TColor values, 0x00BBGGRR.
-constexpr std::array<WinColor, 9> kColorPresets = {
-    0x00FF00, 0x00FFFF, 0x0000FF, 0xFFFF00, 0x0BA9F4, 0xFF71FF, 0xA3E9B5, 0xFFFFFFFF, 0xFF9148};
-
-}  // namespace
-
-ColorChoice PresetColor(int thumbnail) {
-  if (thumbnail < 0 || thumbnail >= static_cast<int>(kColorPresets.size())) return {0, 0};
-  return {kColorPresets[static_cast<std::size_t>(thumbnail)], kPresetAmount};
+const CatalogEffect* FindCatalogEffect(int category, int thumbnail) {
+  const std::span<const CatalogEffect> table = CategoryTable(category);
+  if (thumbnail < 0 || thumbnail >= static_cast<int>(table.size())) return nullptr;
+  return &table[static_cast<std::size_t>(thumbnail)];
 }
 
 bool IsCatalogThumbnail(int category, int thumbnail) {
-  return category >= 0 && category < static_cast<int>(kEffectCategories.size()) && thumbnail >= 0 &&
-         thumbnail < kEffectCategories[static_cast<std::size_t>(category)].thumbnails;
+  return FindCatalogEffect(category, thumbnail) != nullptr;
+}
+
+std::string_view EffectName(int category, int thumbnail) {
+  const CatalogEffect* effect = FindCatalogEffect(category, thumbnail);
+  return effect ? effect->name : std::string_view();
 }
 
 bool WorksOnEffectTarget(int category, int thumbnail) {
-  return category == kColorCategory || (category == kTraditionalCategory && thumbnail <= 8);
+  const CatalogEffect* effect = FindCatalogEffect(category, thumbnail);
+  return effect && effect->target == EffectOn::kEffectTarget;
 }
 
+// The snapshot comes first, so that a data file the routine cannot read
+// leaves an undo slot that restores the picture.
 void RunCatalogEffect(EffectHost& host, int category, int thumbnail, const ColorChoice& color,
                       int light_brightness) {
-  if (!IsCatalogThumbnail(category, thumbnail)) return;
-  switch (category) {
-    case kColorCategory:
-      return ColorEffect(host, color.color, color.amount);
-    case kIlluminationCategory:
-      return IlluminationEffect(host, thumbnail, light_brightness);
-    case kTraditionalCategory:
-      return TraditionalEffect(host, thumbnail);
-    case kDistortionCategory:
-      return DistortionEffect(host, thumbnail);
-    case kArtisticCategory:
-      return ArtisticEffect(host, thumbnail);
-  }
+  const CatalogEffect* effect = FindCatalogEffect(category, thumbnail);
+  if (!effect) return;
+  if (effect->target == EffectOn::kEffectTarget)
+    host.RecordEffectUndo();
+  else
+    host.RecordMainPictureUndo();
+  effect->routine(host, {color, light_brightness});
 }
 
 }  // namespace lumetta

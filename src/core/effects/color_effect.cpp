@@ -5,7 +5,6 @@
 namespace lumetta {
 
 void ColorEffect(EffectHost& host, WinColor color, int amount) {
-  host.RecordEffectUndo();
   host.SetAllColor(color);
   ToneEffect(host, "mod");
   AdjustBrightness(EffectTarget(host), amount);

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "core/effects/effect_families.h"
 #include "core/effects/filters/filters.h"
 #include "core/image/rounding.h"
@@ -7,35 +5,48 @@
 namespace lumetta {
 namespace {
 
-constexpr std::array<double, 4> kFishEyeStrengths = {1.3, 1.1, 0.7, 0.9};
-constexpr std::array<int, 3> kSwirlRates = {99, 50, 35};
-constexpr int kZigzagAmount = 20;
+// The workspace picture serves as the working copy; the main picture
+// receives a result only once the routine has returned, so a routine that
+// stops with an error leaves it as it was.
+template <typename Routine>
+void InPlace(EffectHost& host, Routine routine) {
+  Bitmap32& picture = host.MainPicture();
+  Picture24& working = host.Workspace().picture;
+  ToPicture24(picture, working);
+  routine(working);
+  FromPicture24(working, picture);
+}
+
+template <typename Routine>
+void IntoSecondPicture(EffectHost& host, Routine routine) {
+  Bitmap32& picture = host.MainPicture();
+  Picture24& working = host.Workspace().picture;
+  ToPicture24(picture, working);
+  Picture24 result(picture.Width(), picture.Height());
+  routine(working, result);
+  FromPicture24(result, picture);
+}
 
 }  // namespace
 
-void DistortionEffect(EffectHost& host, int thumbnail) {
-  if (thumbnail < 0 || thumbnail > 8) return;
-  host.RecordMainPictureUndo();
-  Bitmap32& picture = host.MainPicture();
-  // The workspace picture serves as the working copy; the main picture
-  // receives a result only once the routine has returned, so a routine that
-  // stops with an error leaves it as it was.
-  Picture24& working = host.Workspace().picture;
-  ToPicture24(picture, working);
-  if (thumbnail <= 6) {
-    Picture24 result(picture.Width(), picture.Height());
-    if (thumbnail <= 3)
-      FishEye(working, result, kFishEyeStrengths[static_cast<std::size_t>(thumbnail)]);
-    else
-      Swirl(working, result, kSwirlRates[static_cast<std::size_t>(thumbnail - 4)]);
-    FromPicture24(result, picture);
-    return;
-  }
-  if (thumbnail == 7)
-    Mosaic(working, Round(picture.Width() / 100.0));
-  else
-    Zigzag(working, kZigzagAmount);
-  FromPicture24(working, picture);
+void FishEyeEffect(EffectHost& host, double strength) {
+  IntoSecondPicture(host, [strength](const Picture24& source, Picture24& result) {
+    FishEye(source, result, strength);
+  });
+}
+
+void SwirlEffect(EffectHost& host, int rate) {
+  IntoSecondPicture(
+      host, [rate](const Picture24& source, Picture24& result) { Swirl(source, result, rate); });
+}
+
+void MosaicEffect(EffectHost& host) {
+  const int block = Round(host.MainPicture().Width() / 100.0);
+  InPlace(host, [block](Picture24& p) { Mosaic(p, block); });
+}
+
+void ZigzagEffect(EffectHost& host, int amount) {
+  InPlace(host, [amount](Picture24& p) { Zigzag(p, amount); });
 }
 
 }  // namespace lumetta

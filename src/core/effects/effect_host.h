@@ -12,13 +12,14 @@ namespace lumetta {
 // 119); the tinted vignette tones with it.
 constexpr WinColor kSepiaColor = 7847880;
 
-// Working pictures the effects keep for the whole run. The alpha backup
-// carries a layer's transparency through a 24-bit round trip; the round-trip
-// picture is kept so that previewing a large photo again and again reuses
-// its memory instead of faulting in fresh pages every time.
+// Working pictures the effects keep for the whole run.
 struct EffectWorkspace {
+  // A layer's transparency, carried through a 24-bit round trip.
   Bitmap32 alpha_backup;
+  // The effect target as a previewing dialog found it (effect_backup.h).
   Bitmap32 effect_backup;
+  // The round trip's picture, kept so that previewing a large photo again and
+  // again reuses its memory instead of faulting in fresh pages every time.
   Picture24 picture;
 };
 

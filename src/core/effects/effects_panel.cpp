@@ -87,7 +87,7 @@ void EffectsPanel::DAVISClick() {
   catalog_folder_ = (std::filesystem::path(host_.DataFolder()) / category.folder).string();
   // Only the names are listed here; the view loads the pictures a few at a
   // time, so a category shows at once and fills in while the user looks.
-  for (const std::string& name : ListPlainFiles(catalog_folder_))
+  for (const std::string& name : ListPictureFiles(catalog_folder_))
     Prev.items.push_back(catalog_folder_ + "/" + name);
   APP.enabled = true;
 }

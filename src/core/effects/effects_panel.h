@@ -41,21 +41,35 @@ class EffectsPanel {
   // The folder of the loaded category.
   const std::string& CatalogFolder() const { return catalog_folder_; }
 
+  // The effect category.
   DropDown EFBox;
+  // The area the effect is limited to.
   DropDown Accent;
+  // White border lines at the accent rectangle.
   CheckBox AcCont{"Border", true};
+  // Accent rectangle margin, percent of the width.
   Gauge Thicka{1, 35, 7};
-  // Items are the thumbnails' file paths; the view loads the pictures.
+  // The category's thumbnails as file paths; the view loads the pictures.
   ItemList Prev;
+  // Previews the selected thumbnail.
   Button PVIEW{"Preview"};
+  // Keeps the previewed effect.
   Button APP{"Apply"};
+  // Takes the previewed effect back.
   Button Button16{"Cancel"};
+  // Manual tint settings, for the color category.
   Panel Colororing;
+  // Manual tint on/off.
   CheckBox Precig{"Use manual settings", false};
+  // Manual tint color; shows the last tint used.
   ColorPanel ColCol{0xFFFFFF};
+  // Picks ColCol with the shared color dialog.
   Button CEB;
+  // Manual tint's brightening amount.
   Gauge BridBar{1, 250, 70};
+  // Illumination settings, for that category.
   Panel Light;
+  // Illumination brightening amount.
   Gauge LBrid{1, 250, 70};
 
  private:

@@ -19,15 +19,14 @@ constexpr std::array<const char*, 15> kLightTextures = {
 
 }  // namespace
 
-const char* LightTextureName(int thumbnail) {
-  if (thumbnail < 0 || thumbnail >= static_cast<int>(kLightTextures.size())) return nullptr;
-  return kLightTextures[static_cast<std::size_t>(thumbnail)];
+const char* LightTextureName(int texture) {
+  if (texture < 0 || texture >= static_cast<int>(kLightTextures.size())) return nullptr;
+  return kLightTextures[static_cast<std::size_t>(texture)];
 }
 
-void IlluminationEffect(EffectHost& host, int thumbnail, int brightness) {
-  const char* texture_name = LightTextureName(thumbnail);
+void IlluminationEffect(EffectHost& host, int texture, int brightness) {
+  const char* texture_name = LightTextureName(texture);
   if (!texture_name) return;
-  host.RecordMainPictureUndo();
   Bitmap32 light = host.LoadDataPicture(texture_name);
   Bitmap32& picture = host.MainPicture();
   // Amount 0 would leave the copy as it is, which the identity table does too.

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/io/picture_formats.h"
+
 namespace lumetta {
 namespace {
 
@@ -32,6 +34,12 @@ std::vector<std::string> ListPlainFiles(const std::string& folder) {
     if (!name.empty() && name.front() != '.') names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end(), NameBefore);
+  return names;
+}
+
+std::vector<std::string> ListPictureFiles(const std::string& folder) {
+  std::vector<std::string> names = ListPlainFiles(folder);
+  std::erase_if(names, [](const std::string& name) { return !IsCatalogPicture(name); });
   return names;
 }
 

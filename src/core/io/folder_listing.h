@@ -11,4 +11,11 @@ namespace lumetta {
 // nothing: catalogs show an empty grid rather than stop the program.
 std::vector<std::string> ListPlainFiles(const std::string& folder);
 
+// The plain files of `folder` that a catalog shows, in the same order: those
+// the mask "*.bmp;*.jpg;*.jpeg;*.gif;*.png" takes, the extension compared
+// without regard to ASCII case as desktop file masks do. Catalogs address
+// their thumbnails by index, so any other file (a frame's description beside
+// it) would shift every one after it.
+std::vector<std::string> ListPictureFiles(const std::string& folder);
+
 }  // namespace lumetta

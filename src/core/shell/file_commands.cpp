@@ -2,6 +2,7 @@
 
 #include "core/document/composite.h"
 #include "core/document/zoom.h"
+#include "core/effects/effect_backup.h"
 #include "core/io/picture_files.h"
 #include "core/io/picture_formats.h"
 #include "core/shell/main_form.h"
@@ -134,7 +135,7 @@ void TMainForm::FitIfLargerThanView() {
 // Cancel at the question, or no file chosen, keeps the document and its
 // "modified" as they were; only an opened file clears it.
 void TMainForm::mnFileOpenClick() {
-  effect_host_.Workspace().effect_backup = Bitmap32();
+  EmptyEffectBackup(effect_host_);
   if (!MainPicture().Empty() && !AskSaveChanges()) return document_.Invalidate();
   FileDialogRequest request;
   request.title = "Open";

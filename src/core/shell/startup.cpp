@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <cctype>
-
 #include "core/io/folder_listing.h"
 #include "core/shell/data_folder.h"
 #include "core/shell/main_form.h"
@@ -9,20 +6,6 @@
 // when it first shows, the data folder's lists a moment later.
 
 namespace lumetta {
-namespace {
-
-// The template grid takes these, compared without regard to case as the
-// desktop's file masks do.
-bool IsTemplatePicture(const std::string& name) {
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string::npos) return false;
-  std::string ext = name.substr(dot);
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ext == ".bmp" || ext == ".jpg" || ext == ".jpeg" || ext == ".gif" || ext == ".png";
-}
-
-}  // namespace
 
 // Missing or damaged settings files give their defaults, so every step
 // completes and the shared pictures and history always exist.
@@ -62,8 +45,8 @@ void TMainForm::FormActivate() { effects_panel_.FormActivate(); }
 void TMainForm::Timer1Timer() {
   decor_files = ListPlainFiles(DataPath(data_folder_, "Decor"));
   template_files.clear();
-  for (std::string& name : ListPlainFiles(DataPath(data_folder_, "Captions"))) {
-    if (IsTemplatePicture(name)) template_files.push_back(std::move(name));
+  for (std::string& name : ListPictureFiles(DataPath(data_folder_, "Captions"))) {
+    template_files.push_back(std::move(name));
     services().ProcessEvents();
   }
 }

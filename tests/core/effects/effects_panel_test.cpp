@@ -91,6 +91,13 @@ TEST(EffectsPanel, LoadsACategoryAsItsSortedFileNames) {
   EXPECT_FALSE(f.panel.Colororing.visible);
 }
 
+TEST(EffectsPanel, ListsOnlyPictureFilesSoThatIndexesMatchTheTable) {
+  PanelFixture f({"01.jpg", "01.INI", "02.PNG", "notes.txt"});
+  f.panel.FormActivate();
+  const std::string folder = f.data.Path() + "/Prev/Effects/Color/";
+  EXPECT_EQ(f.panel.Prev.items, (std::vector<std::string>{folder + "01.jpg", folder + "02.PNG"}));
+}
+
 TEST(EffectsPanel, AccentAndManualSettingsEnableTheirControls) {
   PanelFixture f;
   EXPECT_FALSE(f.panel.Thicka.enabled);
@@ -157,12 +164,12 @@ TEST(EffectsPanel, PreviewingTwiceEqualsPreviewingOnce) {
       const Bitmap32 original = f.host.main;
       f.Preview(c, i);
       const Bitmap32 once = f.host.main;
-      EXPECT_FALSE(SamePixels(once, original)) << "category " << c << ", thumbnail " << i;
+      EXPECT_FALSE(SamePixels(once, original)) << EffectName(c, i);
       f.Preview(c, i);
-      EXPECT_TRUE(SamePixels(f.host.main, once)) << "category " << c << ", thumbnail " << i;
+      EXPECT_TRUE(SamePixels(f.host.main, once)) << EffectName(c, i);
       EXPECT_TRUE(f.host.UndoHoldsPreview());
       f.form.UserClick(f.Entry("Button16"));
-      EXPECT_TRUE(SamePixels(f.host.main, original)) << "category " << c << ", thumbnail " << i;
+      EXPECT_TRUE(SamePixels(f.host.main, original)) << EffectName(c, i);
     }
 }
 

@@ -36,6 +36,12 @@ void DrawThroughMask(Bitmap32 over, const Bitmap32& mask, Bitmap32& under) {
   over.DrawOnto(under, 0, 0);
 }
 
+// A thumbnail's effect as the panel runs it: the snapshot its table row
+// names, then the routine, with the preset color and the default light gauge.
+void RunThumbnail(FakeHost& host, int category, int thumbnail) {
+  RunCatalogEffect(host, category, thumbnail, PresetColor(thumbnail), 70);
+}
+
 Bitmap32 Stretched(const Bitmap32& texture, int w, int h, StretchFilter filter) {
   Bitmap32 t = texture, out(w, h);
   t.stretch_filter = filter;
@@ -46,7 +52,7 @@ Bitmap32 Stretched(const Bitmap32& texture, int w, int h, StretchFilter filter) 
 TEST(ColorEffect, TintsTheTargetRemembersTheColorAndBrightens) {
   FakeHost host;
   host.main = MakeBitmap(1, 1, {MakeColor32(10, 20, 31)});
-  ColorEffect(host, 0xFFFFFFFFu, 70);
+  RunCatalogEffect(host, kColorCategory, 0, {0xFFFFFFFFu, 70}, 70);
   // Gray of the mean, 61 / 3 = 20, then 20 + 1400 div 255 = 25.
   EXPECT_EQ(host.main.Row(0)[0], MakeColor32(25, 25, 25));
   EXPECT_EQ(host.all_color, 0xFFFFFFFFu);
@@ -57,7 +63,7 @@ TEST(ColorEffect, TintsTheTargetRemembersTheColorAndBrightens) {
 TEST(ColorEffect, WithALayerSelectedChangesOnlyTheLayer) {
   FakeHost host = HostWithLayer();
   const Bitmap32 main = host.main, layer = *host.layer;
-  ColorEffect(host, 0x00FF00, 70);
+  RunCatalogEffect(host, kColorCategory, 0, {0x00FF00, 70}, 70);
   EXPECT_TRUE(SamePixels(host.main, main));
   ASSERT_TRUE(host.undo && !host.undo->of_main);
   EXPECT_TRUE(SamePixels(host.undo->bitmap, layer));
@@ -98,7 +104,7 @@ TEST(IlluminationEffect, BlendsABrightenedCopyThroughTheLight) {
   Bitmap32 expected = host.main, brightened = host.main;
   AdjustBrightness(brightened, 119);
   DrawThroughMask(brightened, Stretched(light, 23, 37, StretchFilter::sfLinear), expected);
-  IlluminationEffect(host, 13, 70);
+  RunThumbnail(host, kIlluminationCategory, 13);
   EXPECT_TRUE(SamePixels(host.main, expected));
   EXPECT_TRUE(SamePixels(*host.layer, layer));
   EXPECT_TRUE(host.undo && host.undo->of_main);
@@ -118,7 +124,7 @@ TEST(IlluminationEffect, AMissingLightRaisesTheLoadersErrorAfterTheSnapshot) {
   host.main = Gradient(4, 4);
   const Bitmap32 before = host.main;
   try {
-    IlluminationEffect(host, 1, 70);
+    RunThumbnail(host, kIlluminationCategory, 1);
     ADD_FAILURE() << "no error";
   } catch (const Error& e) {
     EXPECT_NE(std::string(e.what()).find("Svet/02.jpg"), std::string::npos) << e.what();
@@ -135,10 +141,10 @@ TEST(TraditionalEffect, ToneThumbnailsChangeOnlyTheMainPicture) {
     FakeHost host = HostWithLayer();
     host.main = Solid(3, 3, MakeColor32(200, 200, 200));
     const Bitmap32 layer = *host.layer;
-    TraditionalEffect(host, c.thumbnail);
+    RunThumbnail(host, kTraditionalCategory, c.thumbnail);
     EXPECT_TRUE(SamePixels(host.main, Solid(3, 3, MakeColor32(c.out, c.out, c.out))));
     EXPECT_TRUE(SamePixels(*host.layer, layer));
-    EXPECT_TRUE(host.undo && host.undo->of_main) << c.thumbnail;
+    EXPECT_TRUE(host.undo && host.undo->of_main) << EffectName(kTraditionalCategory, c.thumbnail);
   }
 }
 
@@ -148,7 +154,7 @@ TEST(TraditionalEffect, SprayOnALayerKeepsItsTransparency) {
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 15; ++x) host.layer->Row(y)[x] &= 0x00FFFFFFu;
   const Bitmap32 main = host.main, layer = *host.layer;
-  TraditionalEffect(host, 0);
+  RunThumbnail(host, kTraditionalCategory, 0);
   EXPECT_TRUE(SamePixels(host.main, main));
   EXPECT_FALSE(SamePixels(*host.layer, layer));
   for (int y = 0; y < 20; ++y)
@@ -161,9 +167,9 @@ TEST(TraditionalEffect, IndexesOutsideTheTableDoNothing) {
   for (const int i : {-1, 12}) {
     FakeHost host;
     host.main = Gradient(5, 5);
-    TraditionalEffect(host, i);
-    DistortionEffect(host, i == 12 ? 9 : i);
-    ArtisticEffect(host, i);
+    RunThumbnail(host, kTraditionalCategory, i);
+    RunThumbnail(host, kDistortionCategory, i == 12 ? 9 : i);
+    RunThumbnail(host, kArtisticCategory, i);
     EXPECT_FALSE(host.undo);
     EXPECT_TRUE(SamePixels(host.main, Gradient(5, 5)));
   }
@@ -173,11 +179,11 @@ TEST(DistortionEffect, MosaicBlocksAreAHundredthOfTheWidth) {
   // 149 / 100 rounds to 1: no blocks. 150 / 100 = 1.5 rounds to 2.
   FakeHost narrow;
   narrow.main = Gradient(149, 3);
-  DistortionEffect(narrow, 7);
+  RunThumbnail(narrow, kDistortionCategory, 7);
   EXPECT_TRUE(SamePixels(narrow.main, Gradient(149, 3)));
   FakeHost wide;
   wide.main = Gradient(150, 3);
-  DistortionEffect(wide, 7);
+  RunThumbnail(wide, kDistortionCategory, 7);
   const Bitmap32 source = Gradient(150, 3);
   EXPECT_EQ(wide.main.Row(1)[1], source.Row(0)[0]);
   EXPECT_EQ(wide.main.Row(2)[149], source.Row(2)[148]);
@@ -186,7 +192,7 @@ TEST(DistortionEffect, MosaicBlocksAreAHundredthOfTheWidth) {
 TEST(DistortionEffect, ZigzagOnOneRowFailsAndLeavesThePicture) {
   FakeHost host;
   host.main = Gradient(5, 1);
-  EXPECT_THROW(DistortionEffect(host, 8), Error);
+  EXPECT_THROW(RunThumbnail(host, kDistortionCategory, 8), Error);
   EXPECT_TRUE(SamePixels(host.main, Gradient(5, 1)));
   EXPECT_TRUE(host.undo && host.undo->of_main);
 }
@@ -196,9 +202,9 @@ TEST(DistortionEffect, WorksOnTheMainPictureWhenALayerIsSelected) {
     FakeHost host = HostWithLayer();
     host.main = Gradient(300, 30, 4);  // wide enough for mosaic blocks of 3
     const Bitmap32 main = host.main, layer = *host.layer;
-    DistortionEffect(host, i);
-    EXPECT_FALSE(SamePixels(host.main, main)) << i;
-    EXPECT_TRUE(SamePixels(*host.layer, layer)) << i;
+    RunThumbnail(host, kDistortionCategory, i);
+    EXPECT_FALSE(SamePixels(host.main, main)) << EffectName(kDistortionCategory, i);
+    EXPECT_TRUE(SamePixels(*host.layer, layer)) << EffectName(kDistortionCategory, i);
     ASSERT_TRUE(host.undo && host.undo->of_main);
     EXPECT_TRUE(SamePixels(host.undo->bitmap, main));
   }
@@ -211,9 +217,9 @@ TEST(ArtisticEffect, ReadsTheDataFileOfItsThumbnail) {
   for (int i = 0; i < 12; ++i) {
     FakeHost host;
     host.main = Gradient(6, 6);
-    EXPECT_THROW(ArtisticEffect(host, i), Error);
+    EXPECT_THROW(RunThumbnail(host, kArtisticCategory, i), Error);
     ASSERT_EQ(host.loaded.size(), 1u);
-    EXPECT_EQ(host.loaded[0], names[i]) << "thumbnail " << i;
+    EXPECT_EQ(host.loaded[0], names[i]) << EffectName(kArtisticCategory, i);
     EXPECT_TRUE(host.undo && host.undo->of_main);
   }
 }
@@ -223,7 +229,7 @@ TEST(ArtisticEffect, DisplacementByAMapOfBlueZeroMovesEveryPixelUpByFive) {
   host.main = Gradient(3, 8, 2);
   host.data["Plasma/04.bmp"] = Solid(2, 2, 0xFFFFFF00u);  // blue 0: angle 0, offset (0, 5)
   const Bitmap32 source = host.main;
-  ArtisticEffect(host, 0);
+  RunThumbnail(host, kArtisticCategory, 0);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 3; ++x)
       EXPECT_EQ(host.main.Row(y)[x], y < 3 ? source.Row(y + 5)[x] : kOpaqueWhite) << x << ", " << y;
@@ -255,12 +261,12 @@ TEST(TintedVignette, TonesBrightensAndFadesToBlackWhereTheMaskIsDark) {
   host.main = Solid(4, 3, kOpaqueWhite);
   host.all_color = 0x123456;
   host.data["Masks/M12.png"] = Solid(2, 2, kOpaqueWhite);
-  ArtisticEffect(host, 2);
+  RunThumbnail(host, kArtisticCategory, 2);
   // Sepia on white, then + 150 / 255: 200 + 117, 191 + 112, 119 + 70.
   EXPECT_TRUE(SamePixels(host.main, Solid(4, 3, MakeColor32(255, 255, 189))));
   EXPECT_EQ(host.all_color, kSepiaColor);
   host.data["Masks/M12.png"] = Solid(2, 2, kOpaqueBlack);
-  ArtisticEffect(host, 2);
+  RunThumbnail(host, kArtisticCategory, 2);
   EXPECT_TRUE(SamePixels(host.main, Solid(4, 3, kOpaqueBlack)));
 }
 
@@ -278,7 +284,7 @@ TEST(TintedVignette, FadesThroughAGrayMaskAndComesBackOpaque) {
   expected.Clear(kOpaqueBlack);
   DrawThroughMask(toned.main, Stretched(mask, 23, 37, StretchFilter::sfNearest), expected);
   expected.ResetAlpha();
-  ArtisticEffect(host, 2);
+  RunThumbnail(host, kArtisticCategory, 2);
   EXPECT_TRUE(SamePixels(host.main, expected));
   EXPECT_TRUE(SamePixels(*host.layer, layer));
 }
@@ -291,7 +297,7 @@ TEST(CatalogEffects, LeaveAnEmptyPictureAlone) {
         host.data[name] = Gradient(4, 3);
       for (int n = 1; n <= 9; ++n) host.data[PlasmaTextureName(n)] = Gradient(4, 3);
       for (int t = 0; t < 15; ++t) host.data[LightTextureName(t)] = Gradient(4, 3);
-      EXPECT_NO_THROW(RunCatalogEffect(host, c, i, PresetColor(i), 70)) << c << ", " << i;
+      EXPECT_NO_THROW(RunThumbnail(host, c, i)) << EffectName(c, i);
       EXPECT_TRUE(host.main.Empty());
     }
 }

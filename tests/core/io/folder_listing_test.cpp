@@ -28,5 +28,16 @@ TEST(ListPlainFiles, OfAMissingFolderIsEmpty) {
   EXPECT_TRUE(ListPlainFiles(folder.File("file")).empty());
 }
 
+TEST(ListPictureFiles, KeepsThePictureExtensionsInAnyCaseInNameOrder) {
+  testing::TempFolder folder;
+  for (const char* name : {"b.PNG", "a.jpg", "Frame.INI", "c.jpeg", "d.Gif", "e.bmp", "bmp",
+                           "f.tif", "g.jpg.txt", "h.txt.JPG", "i.jpe", ".j.png"})
+    std::ofstream(folder.File(name)) << "x";
+  std::filesystem::create_directory(folder.File("k.png"));
+  EXPECT_EQ(ListPictureFiles(folder.Path()),
+            (std::vector<std::string>{"a.jpg", "b.PNG", "c.jpeg", "d.Gif", "e.bmp", "h.txt.JPG"}));
+  EXPECT_TRUE(ListPictureFiles(folder.File("missing")).empty());
+}
+
 }  // namespace
 }  // namespace lumetta

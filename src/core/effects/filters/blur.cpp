@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "core/effects/filters/filters.h"
-#include "core/effects/filters/vector_clones.h"
+#include "core/image/vector_clones.h"
 
 namespace lumetta {
 namespace {

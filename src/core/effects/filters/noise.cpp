@@ -4,8 +4,8 @@
 #include "core/effects/filters/filters.h"
 #include "core/effects/filters/parallel_rows.h"
 #include "core/effects/filters/random_lanes.h"
-#include "core/effects/filters/vector_clones.h"
 #include "core/error.h"
+#include "core/image/vector_clones.h"
 
 namespace lumetta {
 namespace {

@@ -3,9 +3,9 @@
 
 #include "core/effects/filters/filters.h"
 #include "core/effects/filters/parallel_rows.h"
-#include "core/effects/filters/vector_clones.h"
 #include "core/error.h"
 #include "core/image/rounding.h"
+#include "core/image/vector_clones.h"
 
 namespace lumetta {
 namespace {

@@ -1,4 +1,3 @@
-#include <array>
 #include <cstring>
 
 #include "core/effects/effect_families.h"
@@ -12,8 +11,7 @@ namespace {
 constexpr double kDisplaceDivisor = 1.2;
 constexpr double kDisplaceRadius = 0.3;
 
-// Plasma textures of thumbnails 3..8; 9..11 overlay textures 7..9.
-constexpr std::array<int, 6> kOverlays = {4, 6, 1, 2, 3, 5};
+}  // namespace
 
 void DisplaceByPlasma(EffectHost& host, const char* map_name) {
   Bitmap32& picture = host.MainPicture();
@@ -30,18 +28,6 @@ void DisplaceByPlasma(EffectHost& host, const char* map_name) {
                     });
   DisplaceByMap(source, map, result, kDisplaceDivisor, kDisplaceRadius);
   FromPicture24(result, picture);
-}
-
-}  // namespace
-
-void ArtisticEffect(EffectHost& host, int thumbnail) {
-  if (thumbnail < 0 || thumbnail > 11) return;
-  host.RecordMainPictureUndo();
-  if (thumbnail == 0) return DisplaceByPlasma(host, "Plasma/04.bmp");
-  if (thumbnail == 1) return DisplaceByPlasma(host, "Plasma/05.bmp");
-  if (thumbnail == 2) return TintedVignette(host);
-  const int n = thumbnail <= 8 ? kOverlays[static_cast<std::size_t>(thumbnail - 3)] : thumbnail - 2;
-  PlasmaOverlay(host, host.MainPicture(), n);
 }
 
 }  // namespace lumetta
