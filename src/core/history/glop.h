@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/image/bitmap32.h"
 #include "core/image/rect.h"
@@ -23,6 +24,16 @@ constexpr std::int32_t kMainPictureIndex = 777;
 // The index RestoreSavedBitmap takes for the main picture.
 constexpr std::int32_t kSavedMainPictureIndex = 999;
 
+// A picture layer as a whole-document snapshot keeps it: the bitmap carries
+// the opacity (its master alpha) and the filter.
+struct SavedLayer {
+  Bitmap32 bitmap;
+  FloatRect location;
+  int tag = 0;
+  bool visible = true;
+  bool cropped = false;
+};
+
 // One history slot (`Glop`). The bitmap is the slot's own copy.
 struct Glop {
   Bitmap32 bitmap;
@@ -37,6 +48,11 @@ struct Glop {
   // "crop": the crop rectangle's rounded left and top, set by the crop command.
   std::int32_t dx = 0;
   std::int32_t dy = 0;
+  // An "effect" of the main picture taken by a preview that may hide,
+  // remove or merge layers also keeps the picture layers, bottom first, so
+  // that taking it back brings them back.
+  bool with_layers = false;
+  std::vector<SavedLayer> layers;
 };
 
 }  // namespace lumetta

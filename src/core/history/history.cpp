@@ -42,6 +42,33 @@ void History::RestoreSavedBitmap(const Bitmap32& bitmap, int index, const FloatR
   doc_.SetLayerLocation(*layer, location);
 }
 
+void History::SaveLayers(Glop& slot) const {
+  slot.with_layers = true;
+  slot.layers.clear();
+  for (const auto& layer : doc_.Layers())
+    if (const BitmapLayer* picture = AsBitmapLayer(layer.get()))
+      slot.layers.push_back(
+          {picture->bitmap, picture->location, picture->tag, picture->visible, picture->cropped});
+}
+
+// The picture layers there are now give way to the saved ones; tool layers
+// stay. Nothing is selected afterwards.
+void History::PutBackLayers(const Glop& slot) {
+  doc_.SelectLayer(nullptr);
+  std::vector<PositionedLayer*> pictures;
+  for (const auto& layer : doc_.Layers())
+    if (layer->Kind() == LayerKind::kBitmap) pictures.push_back(layer.get());
+  for (PositionedLayer* layer : pictures) doc_.DestroyLayer(*layer);
+  for (const SavedLayer& saved : slot.layers) {
+    BitmapLayer& layer = doc_.AddBitmapLayer();
+    layer.bitmap = saved.bitmap;
+    layer.location = saved.location;
+    layer.tag = saved.tag;
+    layer.visible = saved.visible;
+    layer.cropped = saved.cropped;
+  }
+}
+
 void History::RestoreBaseline() {
   doc_.MainPicture() = baseline_picture;
   Commit();
@@ -51,6 +78,8 @@ void History::RestoreBaseline() {
 void History::FillFrom(Glop& slot, HistoryKind kind, const Bitmap32& bitmap) {
   slot.bitmap = bitmap;
   slot.kind = kind;
+  slot.with_layers = false;
+  slot.layers.clear();
   if (&slot != &undo_slot) return;
   undo_holds_preview_ = false;
   ++undo_records_;

@@ -23,6 +23,10 @@ class History {
   void RecordEffectUndo();
   // "effect" of the main picture whatever is selected.
   void RecordMainPictureEffectUndo();
+  // The same, keeping the picture layers too: for the decoration and
+  // composition previews, which may hide, remove or merge them. The slot
+  // still reads as an "effect" of the main picture.
+  void RecordMainPictureAndLayersUndo();
   // "size" and "crop": the main picture.
   void RecordSizeUndo();
   void RecordCropUndo();
@@ -83,10 +87,12 @@ class History {
   // The bitmap an "effect" or "geom" slot refers to; throws when it is gone.
   Bitmap32& SnapshotTarget(const Glop& slot, const char* command);
   BitmapLayer& SlotLayer(const Glop& slot, const char* command);
-  void ScaleLayers(const Bitmap32& before);
-  void MoveLayers(int dx, int dy);
+  void ScaleLayers(const Bitmap32& target);
   void PutBackLayer(BitmapLayer& layer, const Glop& from);
   void FillFrom(Glop& slot, HistoryKind kind, const Bitmap32& bitmap);
+  // The picture layers into `slot`, and back from it.
+  void SaveLayers(Glop& slot) const;
+  void PutBackLayers(const Glop& slot);
   // Points the slot at stack position `index` (or kMainPictureIndex).
   void NameLayer(Glop& slot, int index) const;
   // After the stack changed: each slot's index follows its layer.

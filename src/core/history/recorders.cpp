@@ -17,6 +17,11 @@ void History::RecordMainPictureEffectUndo() {
   NameLayer(undo_slot, kMainPictureIndex);
 }
 
+void History::RecordMainPictureAndLayersUndo() {
+  RecordMainPictureEffectUndo();
+  SaveLayers(undo_slot);
+}
+
 void History::RecordSizeUndo() { FillFrom(undo_slot, HistoryKind::kSize, doc_.MainPicture()); }
 
 void History::RecordCropUndo() { FillFrom(undo_slot, HistoryKind::kCrop, doc_.MainPicture()); }

@@ -1,9 +1,9 @@
 #include <cmath>
 #include <string>
 
+#include "core/document/layer_geometry.h"
 #include "core/error.h"
 #include "core/history/history.h"
-#include "core/image/rounding.h"
 
 namespace lumetta {
 
@@ -23,30 +23,10 @@ Bitmap32& History::SnapshotTarget(const Glop& slot, const char* command) {
   return SlotLayer(slot, command).bitmap;
 }
 
-// Every layer, the rubber band and tool layers included, follows the main
-// picture's change of size.
-void History::ScaleLayers(const Bitmap32& before) {
+// The layers follow the main picture back to the snapshot's size.
+void History::ScaleLayers(const Bitmap32& target) {
   const Bitmap32& main = doc_.MainPicture();
-  if (before.Empty() || main.Empty()) return;
-  const double fx = static_cast<double>(main.Width()) / before.Width();
-  const double fy = static_cast<double>(main.Height()) / before.Height();
-  for (const auto& layer : doc_.Layers()) {
-    FloatRect& r = layer->location;
-    r = {static_cast<float>(Round(r.left / fx)), static_cast<float>(Round(r.top / fy)),
-         static_cast<float>(Round(r.right / fx)), static_cast<float>(Round(r.bottom / fy))};
-  }
-}
-
-// The band is not moved by itself: it takes its child's new location, so
-// frame and layer stay together.
-void History::MoveLayers(int dx, int dy) {
-  RubberbandLayer* band = doc_.RubberBand();
-  for (const auto& layer : doc_.Layers()) {
-    if (layer.get() == band) continue;
-    FloatRect& r = layer->location;
-    r = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
-  }
-  if (band && band->child) band->location = band->child->location;
+  ScaleLayersWithPicture(doc_, main.Width(), main.Height(), target.Width(), target.Height());
 }
 
 // Re-selecting a selected layer fits the band to it again and ends any drag.
@@ -65,7 +45,9 @@ void History::Undo() {
       Bitmap32& target = SnapshotTarget(undo_slot, "Undo");
       FillFrom(redo_slot, HistoryKind::kEffect, target);
       NameLayer(redo_slot, undo_slot.layer_index);
+      if (undo_slot.with_layers) SaveLayers(redo_slot);
       target = undo_slot.bitmap;
+      if (undo_slot.with_layers) PutBackLayers(undo_slot);
       break;
     }
     case HistoryKind::kSize:
@@ -86,7 +68,7 @@ void History::Undo() {
       redo_slot.dx = undo_slot.dx;
       redo_slot.dy = undo_slot.dy;
       doc_.MainPicture() = undo_slot.bitmap;
-      MoveLayers(undo_slot.dx, undo_slot.dy);
+      MoveLayersBy(doc_, undo_slot.dx, undo_slot.dy);
       break;
     case HistoryKind::kNone:
       return;
@@ -112,7 +94,9 @@ void History::Redo() {
       Bitmap32& target = SnapshotTarget(redo_slot, "Redo");
       FillFrom(undo_slot, HistoryKind::kEffect, target);
       NameLayer(undo_slot, redo_slot.layer_index);
+      if (redo_slot.with_layers) SaveLayers(undo_slot);
       target = redo_slot.bitmap;
+      if (redo_slot.with_layers) PutBackLayers(redo_slot);
       break;
     }
     case HistoryKind::kSize:
@@ -131,7 +115,7 @@ void History::Redo() {
     case HistoryKind::kCrop:
       RecordCropUndo();
       doc_.MainPicture() = redo_slot.bitmap;
-      MoveLayers(-redo_slot.dx, -redo_slot.dy);
+      MoveLayersBy(doc_, -redo_slot.dx, -redo_slot.dy);
       break;
     case HistoryKind::kNone:
       return;

@@ -4,6 +4,8 @@
 
 #include "core/document/document_fixtures.h"
 #include "core/document/layer_commands.h"
+#include "core/document/layer_geometry.h"
+#include "core/history/preview_backup.h"
 
 namespace lumetta {
 namespace {
@@ -274,6 +276,78 @@ TEST_F(HistoryTest, RestoreSavedBitmapPutsBackTheMainPictureOrALayer) {
   EXPECT_EQ(layer.bitmap.Pixel(0, 0), kAfterB);
   EXPECT_TRUE(SameRect(layer.location, {4, 4, 6, 6}));
   EXPECT_THROW(history.RestoreSavedBitmap(saved, 5, {}), Error);
+}
+
+// A preview that flattens or hides layers records the main picture with the
+// layers: taking it back brings the layers back as they were; Redo brings the
+// preview's result back.
+TEST_F(HistoryTest, AMainPictureSnapshotWithLayersBringsBackRemovedLayers) {
+  BitmapLayer& hidden = AddPictureLayer(doc, {1, 1, 3, 3}, 2, 2, kAfterA);
+  BitmapLayer& other = AddPictureLayer(doc, {0, 0, 2, 1}, 2, 1, kAfterB);
+  other.bitmap.master_alpha = 100;
+  other.tag = 7;
+  doc.SelectLayer(&other);
+  history.RecordMainPictureAndLayersUndo();
+  EXPECT_EQ(history.undo_slot.layer_index, kMainPictureIndex);
+  hidden.visible = false;
+  FlattenLayers(doc);
+  EXPECT_EQ(doc.Layers().Count(), 0);
+  history.Undo();
+  ASSERT_EQ(doc.Layers().Count(), 2);
+  const auto* first = AsBitmapLayer(doc.Layers().At(0));
+  const auto* second = AsBitmapLayer(doc.Layers().At(1));
+  ASSERT_TRUE(first && second);
+  EXPECT_TRUE(first->visible);
+  EXPECT_EQ(first->bitmap.Pixel(0, 0), kAfterA);
+  EXPECT_TRUE(SameRect(first->location, {1, 1, 3, 3}));
+  EXPECT_EQ(second->bitmap.master_alpha, 100);
+  EXPECT_EQ(second->tag, 7);
+  EXPECT_EQ(Main(), kStart);
+  history.Redo();
+  EXPECT_EQ(doc.Layers().Count(), 0);
+  EXPECT_NE(Main(), kStart);
+}
+
+TEST_F(HistoryTest, APreviewBackupPutsBackItsLayerWhereverItMoved) {
+  PreviewBackup backup;
+  BitmapLayer& below = AddPictureLayer(doc, {0, 0, 1, 1}, 1, 1, kStart);
+  BitmapLayer& layer = AddPictureLayer(doc, {2, 2, 4, 4}, 2, 2, MakeColor32(1, 2, 3, 77));
+  doc.SelectLayer(&layer);
+  backup.Take(doc);
+  layer.bitmap.Clear(kAfterA);
+  doc.SetLayerLocation(layer, {0, 0, 9, 9});
+  ReorderSelectedLayer(doc, ReorderMove::kSendToBack);
+  backup.Restore(history, doc);
+  EXPECT_EQ(layer.bitmap.Pixel(0, 0), MakeColor32(1, 2, 3, 77));
+  EXPECT_TRUE(SameRect(layer.location, {2, 2, 4, 4}));
+  EXPECT_EQ(doc.Selected(), &layer);
+  EXPECT_EQ(below.bitmap.Pixel(0, 0), kStart);
+
+  doc.SelectLayer(nullptr);
+  backup.Take(doc);
+  EXPECT_TRUE(backup.OfMainPicture());
+  doc.MainPicture().Clear(kAfterB);
+  backup.Restore(history, doc);
+  EXPECT_EQ(Main(), kStart);
+
+  doc.SelectLayer(&below);
+  backup.Take(doc);
+  DeleteSelectedLayer(doc);
+  EXPECT_THROW(backup.Restore(history, doc), Error);
+}
+
+TEST(LayerGeometry, LayersFollowTheMainPicturesSizeAndOffset) {
+  Document doc;
+  BitmapLayer& layer = AddPictureLayer(doc, {10, 20, 30, 41});
+  // 200 x 100 to 100 x 50: every edge halved, 20.5 rounds to even 20.
+  ScaleLayersWithPicture(doc, 200, 100, 100, 50);
+  EXPECT_TRUE(SameRect(layer.location, {5, 10, 15, 20}));
+  ScaleLayersWithPicture(doc, 0, 100, 100, 50);
+  EXPECT_TRUE(SameRect(layer.location, {5, 10, 15, 20}));
+  doc.SelectLayer(&layer);
+  MoveLayersBy(doc, -5, 3);
+  EXPECT_TRUE(SameRect(layer.location, {0, 13, 10, 23}));
+  EXPECT_TRUE(SameRect(doc.RubberBand()->location, {0, 13, 10, 23}));
 }
 
 }  // namespace
