@@ -84,6 +84,11 @@ DropDown::DropDown(std::vector<std::string> items, int index, bool editable)
   SetIndex(index);
 }
 
+DropDown::DropDown(ControlKind kind, std::vector<std::string> items, int index)
+    : Control(kind), items(std::move(items)), index(-1), editable(false) {
+  SetIndex(index);
+}
+
 std::string DropDown::ValueText() const { return text; }
 
 void DropDown::SetIndex(int i) {
@@ -106,10 +111,11 @@ void DropDown::SetValueText(const std::string& value) {
 }
 
 WinColor ParseHtmlColor(const std::string& text) {
+  const BadValue bad("\"" + text + "\" is not a color of the form #RRGGBB.");
+  if (text.size() != 7 || text[0] != '#') throw bad;
   unsigned rgb = 0;
   const auto r = std::from_chars(text.data() + 1, text.data() + text.size(), rgb, 16);
-  if (text.size() != 7 || text[0] != '#' || r.ec != std::errc() || r.ptr != text.data() + 7)
-    throw BadValue("\"" + text + "\" is not a color of the form #RRGGBB.");
+  if (r.ec != std::errc() || r.ptr != text.data() + 7) throw bad;
   return ToWinColor(0xFF000000u | rgb);
 }
 
@@ -128,6 +134,119 @@ void ItemList::SetValueText(const std::string& text) {
     throw BadValue("There is no item " + text + " (the list holds " + std::to_string(items.size()) +
                    ").");
   selected = i;
+}
+
+const char* KindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::kButton:
+      return "button";
+    case ControlKind::kMenuItem:
+      return "menu entry";
+    case ControlKind::kCheckBox:
+      return "check box";
+    case ControlKind::kRadioButton:
+      return "radio button";
+    case ControlKind::kGauge:
+      return "gauge";
+    case ControlKind::kNumberBox:
+      return "number box";
+    case ControlKind::kEdit:
+      return "edit";
+    case ControlKind::kDropDown:
+      return "drop-down";
+    case ControlKind::kColorPanel:
+      return "color panel";
+    case ControlKind::kItemList:
+      return "item list";
+    case ControlKind::kLabel:
+      return "label";
+    case ControlKind::kPanel:
+      return "panel";
+    case ControlKind::kProgressBar:
+      return "progress bar";
+    case ControlKind::kRichText:
+      return "text editor";
+    case ControlKind::kFontDropDown:
+      return "font drop-down";
+    case ControlKind::kColorDropDown:
+      return "color drop-down";
+  }
+  return "control";
+}
+
+void ProgressBar::SetValueText(const std::string& text) { SetPosition(ParseInteger(text)); }
+
+std::string RichText::Text() const {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + lines[i];
+  return text;
+}
+
+void RichText::SetText(const std::string& text) {
+  lines.assign(1, std::string());
+  for (const char c : text) {
+    if (c == '\n')
+      lines.emplace_back();
+    else
+      lines.back() += c;
+  }
+}
+
+std::string RichText::EscapeText(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\t')
+      out += "\\t";
+    else if (c == '\\')
+      out += "\\\\";
+    else
+      out += c;
+  }
+  return out;
+}
+
+std::string RichText::UnescapeText(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      out += text[i];
+      continue;
+    }
+    const char next = i + 1 < text.size() ? text[++i] : '\0';
+    if (next == 'n')
+      out += '\n';
+    else if (next == 't')
+      out += '\t';
+    else if (next == '\\')
+      out += '\\';
+    else
+      throw BadValue("\"" + text + "\" holds a backslash that is not \\n, \\t or \\\\.");
+  }
+  return out;
+}
+
+ColorDropDown::ColorDropDown(std::vector<NamedColor> items, int index)
+    : Control(ControlKind::kColorDropDown), items(std::move(items)) {
+  SetIndex(index);
+}
+
+std::string ColorDropDown::ValueText() const {
+  return index < 0 ? std::string() : FormatHtmlColor(items[static_cast<std::size_t>(index)].color);
+}
+
+void ColorDropDown::SetValueText(const std::string& text) {
+  const bool html = !text.empty() && text[0] == '#';
+  const WinColor color = html ? ParseHtmlColor(text) : 0;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (html ? items[i].color == color : items[i].name == text)
+      return SetIndex(static_cast<int>(i));
+  if (html) throw BadValue("The color " + text + " is not in the list.");
+  const int i = ParseInteger(text);
+  if (i < 0 || i >= static_cast<int>(items.size()))
+    throw BadValue("\"" + text + "\" is no color of the list.");
+  SetIndex(i);
 }
 
 }  // namespace lumetta
