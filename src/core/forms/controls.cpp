@@ -1,7 +1,10 @@
 #include "core/forms/controls.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 
 namespace lumetta {
 namespace {
@@ -21,6 +24,14 @@ std::string StripAmpersands(const std::string& caption) {
   }
   return out;
 }
+
+// How a text editor's value text writes the characters a script line cannot
+// hold: a backslash and a letter.
+struct Escape {
+  char character;
+  char letter;
+};
+constexpr Escape kEscapes[] = {{'\n', 'n'}, {'\t', 't'}, {'\\', '\\'}};
 
 }  // namespace
 
@@ -137,40 +148,26 @@ void ItemList::SetValueText(const std::string& text) {
 }
 
 const char* KindName(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::kButton:
-      return "button";
-    case ControlKind::kMenuItem:
-      return "menu entry";
-    case ControlKind::kCheckBox:
-      return "check box";
-    case ControlKind::kRadioButton:
-      return "radio button";
-    case ControlKind::kGauge:
-      return "gauge";
-    case ControlKind::kNumberBox:
-      return "number box";
-    case ControlKind::kEdit:
-      return "edit";
-    case ControlKind::kDropDown:
-      return "drop-down";
-    case ControlKind::kColorPanel:
-      return "color panel";
-    case ControlKind::kItemList:
-      return "item list";
-    case ControlKind::kLabel:
-      return "label";
-    case ControlKind::kPanel:
-      return "panel";
-    case ControlKind::kProgressBar:
-      return "progress bar";
-    case ControlKind::kRichText:
-      return "text editor";
-    case ControlKind::kFontDropDown:
-      return "font drop-down";
-    case ControlKind::kColorDropDown:
-      return "color drop-down";
-  }
+  static constexpr std::pair<ControlKind, const char*> kNames[] = {
+      {ControlKind::kButton, "button"},
+      {ControlKind::kMenuItem, "menu entry"},
+      {ControlKind::kCheckBox, "check box"},
+      {ControlKind::kRadioButton, "radio button"},
+      {ControlKind::kGauge, "gauge"},
+      {ControlKind::kNumberBox, "number box"},
+      {ControlKind::kEdit, "edit"},
+      {ControlKind::kDropDown, "drop-down"},
+      {ControlKind::kColorPanel, "color panel"},
+      {ControlKind::kItemList, "item list"},
+      {ControlKind::kLabel, "label"},
+      {ControlKind::kPanel, "panel"},
+      {ControlKind::kProgressBar, "progress bar"},
+      {ControlKind::kRichText, "text editor"},
+      {ControlKind::kFontDropDown, "font drop-down"},
+      {ControlKind::kColorDropDown, "color drop-down"},
+  };
+  for (const auto& [k, name] : kNames)
+    if (k == kind) return name;
   return "control";
 }
 
@@ -195,14 +192,12 @@ void RichText::SetText(const std::string& text) {
 std::string RichText::EscapeText(const std::string& text) {
   std::string out;
   for (const char c : text) {
-    if (c == '\n')
-      out += "\\n";
-    else if (c == '\t')
-      out += "\\t";
-    else if (c == '\\')
-      out += "\\\\";
-    else
+    const auto* escape = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                      [c](const Escape& e) { return e.character == c; });
+    if (escape == std::end(kEscapes))
       out += c;
+    else
+      out += {'\\', escape->letter};
   }
   return out;
 }
@@ -214,15 +209,12 @@ std::string RichText::UnescapeText(const std::string& text) {
       out += text[i];
       continue;
     }
-    const char next = i + 1 < text.size() ? text[++i] : '\0';
-    if (next == 'n')
-      out += '\n';
-    else if (next == 't')
-      out += '\t';
-    else if (next == '\\')
-      out += '\\';
-    else
+    const char letter = i + 1 < text.size() ? text[++i] : '\0';
+    const auto* escape = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                      [letter](const Escape& e) { return e.letter == letter; });
+    if (escape == std::end(kEscapes))
       throw BadValue("\"" + text + "\" holds a backslash that is not \\n, \\t or \\\\.");
+    out += escape->character;
   }
   return out;
 }
