@@ -16,6 +16,7 @@
 #include "core/forms/scripted_services.h"
 #include "core/shell/application.h"
 #include "ui/image_view/image_view_widget.h"
+#include "ui/image_view/main_view_hooks.h"
 
 namespace {
 
@@ -129,7 +130,8 @@ void WidgetPaint(benchmark::State& state) {
       copy.location = picture->location;
     }
     form.document().SelectLayer(form.document().Layers().At(2));
-    view = std::make_unique<ImageViewWidget>(form);
+    view =
+        std::make_unique<ImageViewWidget>(form.document(), form.view_mouse(), MainViewHooks(form));
     view->resize(kViewWidth, kViewHeight);
     form.Menu("N103").checked = true;
   }

@@ -4,9 +4,7 @@
 #include "core/shell/application.h"
 #include "core/shell/data_folder.h"
 #include "platform/metafile/qt_metafile_renderer.h"
-#include "ui/dialogs/compress_view.h"
-#include "ui/dialogs/gif_type_view.h"
-#include "ui/image_view/full_preview_dialog.h"
+#include "ui/dialogs/dialog_views.h"
 #include "ui/main_window.h"
 #include "ui/qt_services.h"
 
@@ -58,9 +56,8 @@ int main(int argc, char** argv) {
   lumetta::Application app(services, lumetta::ResolveDataFolder(args.data));
   lumetta::MainWindow window(app.main_form());
   services.SetMainWindow(&window);
-  lumetta::AddImageViewWindows(services);
-  services.AddView("TCompress", lumetta::MakeCompressView);
-  services.AddView("TGifType", lumetta::MakeGifTypeView);
+  for (const lumetta::DialogView& view : lumetta::DialogViews())
+    services.AddView(view.form_name, view.make);
   window.PlaceInitially();
   window.show();
   try {

@@ -10,10 +10,14 @@
 #include <QTabWidget>
 
 #include "core/shell/main_form.h"
+#include "ui/binder/form_binder.h"
 #include "ui/effects_tab.h"
 #include "ui/image_view/image_view_widget.h"
+#include "ui/image_view/main_view_hooks.h"
 #include "ui/image_view/view_bar.h"
 #include "ui/menu_bar_view.h"
+#include "ui/qt_text.h"
+#include "ui/run_command.h"
 #include "ui/side_panel.h"
 
 namespace lumetta {
@@ -24,8 +28,8 @@ constexpr int kStatusFileWidth = 350;
 constexpr int kStatusSizeWidth = 200;
 
 MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), form_(form) {
-  setWindowTitle(QString::fromStdString(form.caption));
-  image_view_ = new ImageViewWidget(form, this);
+  setWindowTitle(QtText(form.caption));
+  image_view_ = new ImageViewWidget(form.document(), form.view_mouse(), MainViewHooks(form), this);
   image_view_->setObjectName("ImgView");
   setCentralWidget(image_view_);
   view_bar_ = new ViewBar(form, this);
@@ -37,7 +41,7 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
   statusBar()->addWidget(status_file_);
   statusBar()->addWidget(status_size_);
   connect(image_view_, &ImageViewWidget::Acted, this, &MainWindow::Refresh);
-  connect(view_bar_, &ViewBar::Acted, this, &MainWindow::Refresh);
+  connect(&view_bar_->binder(), &FormBinder::Acted, this, &MainWindow::Refresh);
   const RecentFiles& recent = form.recent_files();
   menu_bar_ = new MenuBarView(
       form, form.Menu("MainMenu1"), *this, [this](const std::function<void()>& c) { Act(c); },
@@ -64,15 +68,11 @@ void MainWindow::AddSidePanel() {
   side_panel_ = new SidePanel(form_, this);
   addDockWidget(form_.side_panel_left ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea,
                 side_panel_);
-  connect(side_panel_, &SidePanel::Acted, this, &MainWindow::Refresh);
+  connect(&side_panel_->binder(), &FormBinder::Acted, this, &MainWindow::Refresh);
 }
 
 void MainWindow::Act(const std::function<void()>& command) {
-  try {
-    command();
-  } catch (const std::exception& e) {
-    form_.services().ShowError(e.what());
-  }
+  RunCommand(command, [this](const std::string& text) { form_.services().ShowError(text); });
   Refresh();
 }
 
@@ -94,7 +94,7 @@ void MainWindow::AddLeftPages() {
   }
   left->setWidget(pages_);
   addDockWidget(Qt::LeftDockWidgetArea, left);
-  connect(effects_tab_, &EffectsTab::Acted, this, &MainWindow::Refresh);
+  connect(&effects_tab_->binder(), &FormBinder::Acted, this, &MainWindow::Refresh);
 }
 
 void MainWindow::PlaceInitially() {
@@ -139,12 +139,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::Refresh() {
-  setWindowTitle(QString::fromStdString(form_.caption));
-  status_file_->setText(QString::fromStdString(form_.status_panels[0]));
-  status_size_->setText(QString::fromStdString(form_.status_panels[1]));
-  view_bar_->Refresh();
-  side_panel_->Refresh();
-  effects_tab_->Refresh();
+  setWindowTitle(QtText(form_.caption));
+  status_file_->setText(QtText(form_.status_panels[0]));
+  status_size_->setText(QtText(form_.status_panels[1]));
+  view_bar_->binder().Refresh();
+  side_panel_->binder().Refresh();
+  effects_tab_->binder().Refresh();
   image_view_->SyncScrollBars();
 }
 

@@ -8,9 +8,17 @@
 #include <QStyle>
 
 #include "core/forms/form.h"
+#include "ui/qt_text.h"
 
 namespace lumetta {
 namespace {
+
+QString Name(const Form& form, const MenuItem& item) {
+  const Form::Entry* entry = EntryOf(form, &item);
+  return entry ? QtText(entry->name) : QString();
+}
+
+}  // namespace
 
 const Form::Entry* EntryOf(const Form& form, const Control* control) {
   for (const Form::Entry& e : form.Entries())
@@ -18,16 +26,9 @@ const Form::Entry* EntryOf(const Form& form, const Control* control) {
   return nullptr;
 }
 
-QString Name(const Form& form, const MenuItem& item) {
-  const Form::Entry* entry = EntryOf(form, &item);
-  return entry ? QString::fromStdString(entry->name) : QString();
-}
-
-}  // namespace
-
 QString MenuText(const MenuItem& item) {
-  QString text = QString::fromStdString(item.caption).replace('&', "&&");
-  if (!item.shortcut.empty()) text += '\t' + QString::fromStdString(item.shortcut);
+  QString text = QtCaption(item.caption);
+  if (!item.shortcut.empty()) text += '\t' + QtText(item.shortcut);
   return text;
 }
 
@@ -39,7 +40,7 @@ MenuBarView::MenuBarView(Form& form, MenuItem& main_menu, QMainWindow& window, R
       run_(std::move(run)),
       marked_(std::move(marked)) {
   for (MenuItem* top : main_menu.Items()) {
-    auto* qmenu = new QMenu(QString::fromStdString(top->caption), window.menuBar());
+    auto* qmenu = new QMenu(QtText(top->caption), window.menuBar());
     qmenu->setObjectName(Name(form, *top) + "Menu");
     qmenu->menuAction()->setVisible(top->visible);
     window.menuBar()->addMenu(qmenu);
@@ -59,10 +60,10 @@ void MenuBarView::AddWindowActions() {
   for (const Form::Entry& entry : form_.Entries()) {
     if (entry.control->Kind() != ControlKind::kMenuItem) continue;
     const auto& item = static_cast<const MenuItem&>(*entry.control);
-    auto* action = new QAction(QString::fromStdString(item.caption), &window_);
-    action->setObjectName(QString::fromStdString(entry.name));
+    auto* action = new QAction(QtText(item.caption), &window_);
+    action->setObjectName(QtText(entry.name));
     if (!item.shortcut.empty()) {
-      action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut)));
+      action->setShortcut(QKeySequence(QtText(item.shortcut)));
       action->setShortcutContext(Qt::WindowShortcut);
     }
     window_.addAction(action);

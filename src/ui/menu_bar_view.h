@@ -3,12 +3,14 @@
 #include <QObject>
 #include <functional>
 
+#include "core/forms/form.h"
+
 class QMainWindow;
 class QMenu;
 
 namespace lumetta {
 
-class Form;
+class Control;
 class MenuItem;
 
 // The main menu as Qt shows it, built from the form's menu tree. Every entry
@@ -38,6 +40,9 @@ class MenuBarView : public QObject {
   Runner run_;
   MarkTest marked_;
 };
+
+// The entry `control` is registered as, or nullptr.
+const Form::Entry* EntryOf(const Form& form, const Control* control);
 
 // A caption as Qt shows it: '&' is no accelerator, and the shortcut is shown
 // after a tab.

@@ -15,14 +15,13 @@
 #include "core/error.h"
 #include "core/forms/form.h"
 #include "platform/qimage_bridge.h"
+#include "ui/qt_text.h"
 
 namespace lumetta {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 QStringList FilterParts(const std::string& filter) {
-  const QStringList raw = Q(filter).split('|');
+  const QStringList raw = QtText(filter).split('|');
   QStringList parts;
   for (int i = 0; i + 1 < raw.size(); i += 2) {
     QString patterns = raw[i + 1];
@@ -42,7 +41,7 @@ void QtServices::AddView(const std::string& form_name, ViewFactory factory) {
 
 Answer QtServices::AskYesNoCancel(const std::string& text) {
   const auto button = QMessageBox::question(
-      main_window_, QApplication::applicationName(), Q(text),
+      main_window_, QApplication::applicationName(), QtText(text),
       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
   return button == QMessageBox::Yes  ? Answer::kYes
          : button == QMessageBox::No ? Answer::kNo
@@ -50,18 +49,19 @@ Answer QtServices::AskYesNoCancel(const std::string& text) {
 }
 
 void QtServices::ShowMessage(const std::string& text) {
-  QMessageBox::information(main_window_, QApplication::applicationName(), Q(text));
+  QMessageBox::information(main_window_, QApplication::applicationName(), QtText(text));
 }
 
 void QtServices::ShowError(const std::string& text) {
-  QMessageBox::critical(main_window_, QApplication::applicationName(), Q(text));
+  QMessageBox::critical(main_window_, QApplication::applicationName(), QtText(text));
 }
 
 std::optional<FileChoice> QtServices::ChooseOpenFile(const FileDialogRequest& request) {
   const QStringList filters = FilterParts(request.filter);
   QString selected = filters.value(request.filter_index - 1);
-  const QString path = QFileDialog::getOpenFileName(
-      main_window_, Q(request.title), Q(request.initial_dir), filters.join(";;"), &selected);
+  const QString path =
+      QFileDialog::getOpenFileName(main_window_, QtText(request.title), QtText(request.initial_dir),
+                                   filters.join(";;"), &selected);
   if (path.isEmpty()) return std::nullopt;
   return FileChoice{path.toStdString(), static_cast<int>(filters.indexOf(selected)) + 1};
 }
@@ -69,23 +69,23 @@ std::optional<FileChoice> QtServices::ChooseOpenFile(const FileDialogRequest& re
 std::optional<FileChoice> QtServices::ChooseSaveFile(const FileDialogRequest& request) {
   const QStringList filters = FilterParts(request.filter);
   QString selected = filters.value(request.filter_index - 1);
-  QString start = Q(request.initial_dir);
-  if (!request.file_name.empty()) start = Q(request.file_name);
+  QString start = QtText(request.initial_dir);
+  if (!request.file_name.empty()) start = QtText(request.file_name);
   // The program appends the format's extension to the chosen name, so the
   // question before replacing a file is asked here, about that file.
   for (;;) {
     const QString path =
-        QFileDialog::getSaveFileName(main_window_, Q(request.title), start, filters.join(";;"),
+        QFileDialog::getSaveFileName(main_window_, QtText(request.title), start, filters.join(";;"),
                                      &selected, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty()) return std::nullopt;
     const int index = static_cast<int>(filters.indexOf(selected)) + 1;
     const std::size_t slot = static_cast<std::size_t>(index - 1);
-    const QString written =
-        path + (slot < request.appended_extensions.size() ? Q(request.appended_extensions[slot])
-                                                          : QString());
+    const QString written = path + (slot < request.appended_extensions.size()
+                                        ? QtText(request.appended_extensions[slot])
+                                        : QString());
     if (!QFileInfo::exists(written) ||
         QMessageBox::question(
-            main_window_, Q(request.title),
+            main_window_, QtText(request.title),
             QFileInfo(written).fileName() + " already exists.\nDo you want to replace it?") ==
             QMessageBox::Yes)
       return FileChoice{path.toStdString(), index};
@@ -142,7 +142,7 @@ void QtServices::SetClipboardBitmap(const Bitmap32& bitmap) {
 }
 
 void QtServices::OpenUrl(const std::string& url) {
-  const QUrl target = QUrl::fromUserInput(Q(url));
+  const QUrl target = QUrl::fromUserInput(QtText(url));
   if (!QDesktopServices::openUrl(target)) throw Error("Could not open " + url + ".");
 }
 

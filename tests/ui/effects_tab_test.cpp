@@ -16,6 +16,7 @@
 #include "core/shell/application.h"
 #include "core/shell/data_folder.h"
 #include "testing/pictures.h"
+#include "ui/binder/thumbnail_grid.h"
 #include "ui/main_window.h"
 
 namespace lumetta {
@@ -46,7 +47,7 @@ struct EffectsTabTest : ::testing::Test {
       QApplication::processEvents();
       bool all = grid->count() > 0;
       for (int i = 0; i < grid->count(); ++i)
-        all = all && grid->item(i)->data(EffectsTab::kLoadedRole).toBool();
+        all = all && grid->item(i)->data(ThumbnailGrid::kLoadedRole).toBool();
       if (all) return true;
     }
     return false;

@@ -10,8 +10,9 @@
 #include "core/document/full_preview_form.h"
 #include "core/forms/scripted_services.h"
 #include "core/shell/application.h"
-#include "ui/image_view/full_preview_dialog.h"
+#include "ui/dialogs/dialog_views.h"
 #include "ui/image_view/image_view_widget.h"
+#include "ui/image_view/main_view_hooks.h"
 #include "ui/main_window.h"
 
 namespace lumetta {
@@ -37,7 +38,8 @@ struct ImageViewTest : ::testing::Test {
     layer.bitmap.Clear(kLayerColor);
     layer.location = {10, 10, 60, 40};
     this->layer = &layer;
-    view = std::make_unique<ImageViewWidget>(form);
+    view =
+        std::make_unique<ImageViewWidget>(form.document(), form.view_mouse(), MainViewHooks(form));
     view->resize(640, 480);
     view->show();
     QApplication::processEvents();

@@ -11,9 +11,8 @@
 #include "core/forms/scripted_services.h"
 #include "core/shell/compress_dialog.h"
 #include "core/shell/gif_type_dialog.h"
-#include "ui/dialogs/compress_view.h"
+#include "ui/dialogs/dialog_views.h"
 #include "ui/dialogs/form_dialog.h"
-#include "ui/dialogs/gif_type_view.h"
 
 namespace lumetta {
 namespace {

@@ -1,7 +1,10 @@
 #include "core/forms/controls.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 
 namespace lumetta {
 namespace {
@@ -21,6 +24,14 @@ std::string StripAmpersands(const std::string& caption) {
   }
   return out;
 }
+
+// How a text editor's value text writes the characters a script line cannot
+// hold: a backslash and a letter.
+struct Escape {
+  char character;
+  char letter;
+};
+constexpr Escape kEscapes[] = {{'\n', 'n'}, {'\t', 't'}, {'\\', '\\'}};
 
 }  // namespace
 
@@ -84,6 +95,11 @@ DropDown::DropDown(std::vector<std::string> items, int index, bool editable)
   SetIndex(index);
 }
 
+DropDown::DropDown(ControlKind kind, std::vector<std::string> items, int index)
+    : Control(kind), items(std::move(items)), index(-1), editable(false) {
+  SetIndex(index);
+}
+
 std::string DropDown::ValueText() const { return text; }
 
 void DropDown::SetIndex(int i) {
@@ -106,10 +122,11 @@ void DropDown::SetValueText(const std::string& value) {
 }
 
 WinColor ParseHtmlColor(const std::string& text) {
+  const BadValue bad("\"" + text + "\" is not a color of the form #RRGGBB.");
+  if (text.size() != 7 || text[0] != '#') throw bad;
   unsigned rgb = 0;
   const auto r = std::from_chars(text.data() + 1, text.data() + text.size(), rgb, 16);
-  if (text.size() != 7 || text[0] != '#' || r.ec != std::errc() || r.ptr != text.data() + 7)
-    throw BadValue("\"" + text + "\" is not a color of the form #RRGGBB.");
+  if (r.ec != std::errc() || r.ptr != text.data() + 7) throw bad;
   return ToWinColor(0xFF000000u | rgb);
 }
 
@@ -128,6 +145,100 @@ void ItemList::SetValueText(const std::string& text) {
     throw BadValue("There is no item " + text + " (the list holds " + std::to_string(items.size()) +
                    ").");
   selected = i;
+}
+
+const char* KindName(ControlKind kind) {
+  static constexpr std::pair<ControlKind, const char*> kNames[] = {
+      {ControlKind::kButton, "button"},
+      {ControlKind::kMenuItem, "menu entry"},
+      {ControlKind::kCheckBox, "check box"},
+      {ControlKind::kRadioButton, "radio button"},
+      {ControlKind::kGauge, "gauge"},
+      {ControlKind::kNumberBox, "number box"},
+      {ControlKind::kEdit, "edit"},
+      {ControlKind::kDropDown, "drop-down"},
+      {ControlKind::kColorPanel, "color panel"},
+      {ControlKind::kItemList, "item list"},
+      {ControlKind::kLabel, "label"},
+      {ControlKind::kPanel, "panel"},
+      {ControlKind::kProgressBar, "progress bar"},
+      {ControlKind::kRichText, "text editor"},
+      {ControlKind::kFontDropDown, "font drop-down"},
+      {ControlKind::kColorDropDown, "color drop-down"},
+  };
+  for (const auto& [k, name] : kNames)
+    if (k == kind) return name;
+  return "control";
+}
+
+void ProgressBar::SetValueText(const std::string& text) { SetPosition(ParseInteger(text)); }
+
+std::string RichText::Text() const {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + lines[i];
+  return text;
+}
+
+void RichText::SetText(const std::string& text) {
+  lines.assign(1, std::string());
+  for (const char c : text) {
+    if (c == '\n')
+      lines.emplace_back();
+    else
+      lines.back() += c;
+  }
+}
+
+std::string RichText::EscapeText(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    const auto* escape = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                      [c](const Escape& e) { return e.character == c; });
+    if (escape == std::end(kEscapes))
+      out += c;
+    else
+      out += {'\\', escape->letter};
+  }
+  return out;
+}
+
+std::string RichText::UnescapeText(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      out += text[i];
+      continue;
+    }
+    const char letter = i + 1 < text.size() ? text[++i] : '\0';
+    const auto* escape = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                      [letter](const Escape& e) { return e.letter == letter; });
+    if (escape == std::end(kEscapes))
+      throw BadValue("\"" + text + "\" holds a backslash that is not \\n, \\t or \\\\.");
+    out += escape->character;
+  }
+  return out;
+}
+
+ColorDropDown::ColorDropDown(std::vector<NamedColor> items, int index)
+    : Control(ControlKind::kColorDropDown), items(std::move(items)) {
+  SetIndex(index);
+}
+
+std::string ColorDropDown::ValueText() const {
+  return index < 0 ? std::string() : FormatHtmlColor(items[static_cast<std::size_t>(index)].color);
+}
+
+void ColorDropDown::SetValueText(const std::string& text) {
+  const bool html = !text.empty() && text[0] == '#';
+  const WinColor color = html ? ParseHtmlColor(text) : 0;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (html ? items[i].color == color : items[i].name == text)
+      return SetIndex(static_cast<int>(i));
+  if (html) throw BadValue("The color " + text + " is not in the list.");
+  const int i = ParseInteger(text);
+  if (i < 0 || i >= static_cast<int>(items.size()))
+    throw BadValue("\"" + text + "\" is no color of the list.");
+  SetIndex(i);
 }
 
 }  // namespace lumetta

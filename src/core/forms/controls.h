@@ -31,7 +31,14 @@ enum class ControlKind {
   kItemList,
   kLabel,
   kPanel,
+  kProgressBar,
+  kRichText,
+  kFontDropDown,
+  kColorDropDown,
 };
+
+// What a control of `kind` is called in messages ("gauge", "drop-down").
+const char* KindName(ControlKind kind);
 
 class Control {
  public:
@@ -162,6 +169,10 @@ class DropDown : public Control {
   int index;
   bool editable;
   std::string text;
+
+ protected:
+  // For the drop-downs that show their items in their own way.
+  DropDown(ControlKind kind, std::vector<std::string> items, int index);
 };
 
 // A colored panel holding a window-system color (0x00BBGGRR).
@@ -182,6 +193,72 @@ class ItemList : public Control {
   void SetValueText(const std::string& text) override;
   std::vector<std::string> items;
   int selected = -1;
+};
+
+// A progress bar: a position within min..max that the program moves.
+class ProgressBar : public Control {
+ public:
+  ProgressBar(int min = 0, int max = 100, int position = 0)
+      : Control(ControlKind::kProgressBar), min(min), max(max), position(position) {}
+  std::string ValueText() const override { return std::to_string(position); }
+  void SetValueText(const std::string& text) override;
+  void SetPosition(int p) { position = p < min ? min : (p > max ? max : p); }
+  int min, max, position;
+};
+
+// A text editor whose one format covers the whole text: the lines and the
+// font they are shown in. Its value text writes a line break as "\n", a tab
+// as "\t" and a backslash as "\\", so that a script line can hold it.
+class RichText : public Control {
+ public:
+  RichText() : Control(ControlKind::kRichText) {}
+  std::string ValueText() const override { return EscapeText(Text()); }
+  void SetValueText(const std::string& text) override { SetText(UnescapeText(text)); }
+
+  // The lines joined by '\n', and back.
+  std::string Text() const;
+  void SetText(const std::string& text);
+
+  // "\n", "\t", "\\" <-> line break, tab, backslash; any other backslash
+  // is a BadValue.
+  static std::string EscapeText(const std::string& text);
+  static std::string UnescapeText(const std::string& text);
+
+  std::vector<std::string> lines{""};
+  std::string font_name = "Arial";
+  int font_size = 10;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  WinColor color = 0;  // black
+  // Wrapping only changes how the editor shows a long line, never the lines.
+  bool word_wrap = true;
+};
+
+// A drop-down of font names. The model holds the names (its owner lists the
+// fonts); the view draws each name in its font.
+class FontDropDown : public DropDown {
+ public:
+  explicit FontDropDown(std::vector<std::string> names = {}, int index = -1)
+      : DropDown(ControlKind::kFontDropDown, std::move(names), index) {}
+};
+
+struct NamedColor {
+  std::string name;
+  WinColor color;
+};
+
+// A drop-down of colors, each shown as a swatch beside its name.
+class ColorDropDown : public Control {
+ public:
+  explicit ColorDropDown(std::vector<NamedColor> items = {}, int index = -1);
+  // "#RRGGBB" of the chosen color; empty when none is chosen.
+  std::string ValueText() const override;
+  // An item's name, its color as "#RRGGBB" or its index chooses it.
+  void SetValueText(const std::string& text) override;
+  void SetIndex(int i) { index = (i >= 0 && i < static_cast<int>(items.size())) ? i : -1; }
+  std::vector<NamedColor> items;
+  int index = -1;
 };
 
 // "#RRGGBB" <-> window-system color; throws lumetta::Error for bad text.

@@ -1,59 +1,30 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
-#include <map>
+#include <initializer_list>
 #include <string>
-#include <vector>
+#include <variant>
 
-#include "core/forms/form.h"
-
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QSlider;
+#include "ui/binder/bound_view.h"
 
 namespace lumetta {
 
-// The base of every dialog view: widgets bound to the form model's controls
-// by their registered names. What the user does goes to the model (the value
-// into the control, then its handler); after every handler all widgets are
-// read back from the model, so behaviour stays in the model alone.
-class FormDialog : public QDialog {
-  Q_OBJECT
-
+// A dialog view: titled with the form's caption, its widgets made by its
+// binder over the form model. A view's factory builds one and lays it out.
+class FormDialog : public BoundView<QDialog> {
  public:
   FormDialog(Form& form, QWidget* parent);
 
-  Form& form() const { return form_; }
+  Form& form() const { return binder().form(); }
   // The widget showing the control registered as `name`, or nullptr.
-  QWidget* WidgetFor(const std::string& name) const;
-  // Reads every bound control back into its widget.
+  QWidget* WidgetFor(const std::string& name) const { return binder().WidgetFor(name); }
+  // Reads the caption and every bound control back from the model.
   void Refresh();
 
- protected:
-  QLabel* AddLabel(const std::string& name);
-  // A framed line of text: a panel whose only content is its caption.
-  QLabel* AddTextPanel(const std::string& name);
-  QGroupBox* AddGroupBox(const std::string& name);
-  QPushButton* AddButton(const std::string& name);
-  QRadioButton* AddRadioButton(const std::string& name);
-  QSlider* AddSlider(const std::string& name);
-
-  // Shows `name` with `widget`; `refresh` copies the control into it.
-  void Bind(const std::string& name, QWidget* widget, std::function<void()> refresh);
-  const Form::Entry& EntryOf(const std::string& name) const;
-  // The control registered as `name`, checked to be of `kind`.
-  Control* ControlOf(const std::string& name, ControlKind kind) const;
-  // Runs what the user did on the model, shows any error it raises (a slot
-  // must not let it through Qt) and refreshes the view.
-  void Act(const std::function<void()>& action);
-
- private:
-  Form& form_;
-  std::map<std::string, QWidget*> widgets_;
-  std::vector<std::function<void()>> refreshers_;
+  using Row = std::variant<QWidget*, QLayout*>;
+  // Lays the dialog out: `rows` from the top, then `buttons` in a row on the
+  // right, the first of them the default.
+  void Arrange(std::initializer_list<Row> rows, std::initializer_list<QPushButton*> buttons);
 };
 
 }  // namespace lumetta

@@ -1,12 +1,11 @@
-#include "ui/image_view/full_preview_dialog.h"
-
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "core/document/full_preview_form.h"
 #include "core/document/view_scaler.h"
-#include "ui/qt_services.h"
+#include "ui/dialogs/dialog_views.h"
 
 namespace lumetta {
 namespace {
@@ -77,9 +76,7 @@ class FullPreviewDialog : public QDialog {
 }  // namespace
 
 QDialog* MakeFullPreviewView(Form& form, QWidget* parent) {
-  return new FullPreviewDialog(static_cast<FullPreviewForm&>(form), parent);
+  return new FullPreviewDialog(ModelOf<FullPreviewForm>(form), parent);
 }
-
-void AddImageViewWindows(QtServices& services) { services.AddView("TFull", MakeFullPreviewView); }
 
 }  // namespace lumetta

@@ -8,13 +8,13 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <cmath>
-#include <exception>
+#include <utility>
 
 #include "core/document/rubber_band.h"
+#include "core/document/view_mouse.h"
 #include "core/document/view_paint.h"
 #include "core/document/zoom.h"
-#include "core/shell/main_form.h"
-#include "ui/image_view/popup_menu.h"
+#include "ui/run_command.h"
 
 namespace lumetta {
 namespace {
@@ -36,25 +36,18 @@ MouseButton ToButton(Qt::MouseButton b) {
   return MouseButton::kLeft;
 }
 
+// The cursor over each part of the rubber band.
+constexpr std::pair<DragState, Qt::CursorShape> kBandCursors[] = {
+    {DragState::kMove, Qt::SizeAllCursor},          {DragState::kLeft, Qt::SizeHorCursor},
+    {DragState::kRight, Qt::SizeHorCursor},         {DragState::kTop, Qt::SizeVerCursor},
+    {DragState::kBottom, Qt::SizeVerCursor},        {DragState::kTopLeft, Qt::SizeFDiagCursor},
+    {DragState::kBottomRight, Qt::SizeFDiagCursor}, {DragState::kTopRight, Qt::SizeBDiagCursor},
+    {DragState::kBottomLeft, Qt::SizeBDiagCursor},
+};
+
 Qt::CursorShape CursorFor(DragState state) {
-  switch (state) {
-    case DragState::kMove:
-      return Qt::SizeAllCursor;
-    case DragState::kLeft:
-    case DragState::kRight:
-      return Qt::SizeHorCursor;
-    case DragState::kTop:
-    case DragState::kBottom:
-      return Qt::SizeVerCursor;
-    case DragState::kTopLeft:
-    case DragState::kBottomRight:
-      return Qt::SizeFDiagCursor;
-    case DragState::kTopRight:
-    case DragState::kBottomLeft:
-      return Qt::SizeBDiagCursor;
-    case DragState::kNone:
-      break;
-  }
+  for (const auto& [part, cursor] : kBandCursors)
+    if (part == state) return cursor;
   return Qt::ArrowCursor;
 }
 
@@ -66,10 +59,17 @@ void MakeOpaque(Bitmap32& buffer, const Rect& area) {
   }
 }
 
+// The scripts' names for the keys the models take.
+std::string KeyText(const QKeyEvent& event) {
+  const QString text = QKeySequence(event.keyCombination()).toString(QKeySequence::PortableText);
+  return text == "Esc" ? std::string("Escape") : text.toStdString();
+}
+
 }  // namespace
 
-ImageViewWidget::ImageViewWidget(TMainForm& form, QWidget* parent)
-    : QAbstractScrollArea(parent), form_(form), doc_(form.document()) {
+ImageViewWidget::ImageViewWidget(Document& document, ViewMouse& mouse, ImageViewHooks hooks,
+                                 QWidget* parent)
+    : QAbstractScrollArea(parent), doc_(document), mouse_(mouse), hooks_(std::move(hooks)) {
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   viewport()->setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -80,11 +80,7 @@ ImageViewWidget::ImageViewWidget(TMainForm& form, QWidget* parent)
 ImageViewWidget::~ImageViewWidget() { doc_.on_invalidate = nullptr; }
 
 void ImageViewWidget::Act(const std::function<void()>& command) {
-  try {
-    command();
-  } catch (const std::exception& e) {
-    form_.services().ShowError(e.what());
-  }
+  RunCommand(command, hooks_.show_error);
   emit Acted();
 }
 
@@ -126,7 +122,7 @@ void ImageViewWidget::paintEvent(QPaintEvent* event) {
   const QRect r = event->rect() & viewport()->rect();
   if (r.isEmpty() || buffer_.Empty()) return;
   const Rect area{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
-  painter_.Paint(doc_, form_.Background(), buffer_, area);
+  painter_.Paint(doc_, hooks_.background ? hooks_.background() : EditorBackground{}, buffer_, area);
   MakeOpaque(buffer_, area);
   const QImage screen(reinterpret_cast<const uchar*>(buffer_.Bits()), buffer_.Width(),
                       buffer_.Height(), static_cast<qsizetype>(buffer_.Width()) * 4,
@@ -150,58 +146,57 @@ void ImageViewWidget::mousePressEvent(QMouseEvent* event) {
   const PointF point = ToPoint(event->position());
   const MouseButton button = ToButton(event->button());
   const Modifiers modifiers = ToModifiers(event->modifiers());
-  Act([&] { form_.view_mouse().MouseDown(button, modifiers, point); });
+  Act([&] { mouse_.MouseDown(button, modifiers, point); });
 }
 
 void ImageViewWidget::mouseMoveEvent(QMouseEvent* event) {
   const PointF point = ToPoint(event->position());
   const Modifiers modifiers = ToModifiers(event->modifiers());
-  if (!form_.view_mouse().Dragging() && !form_.view_mouse().on_color_hover) {
+  if (!mouse_.Dragging() && !mouse_.on_color_hover) {
     UpdateCursor(event->position());
     return;
   }
-  Act([&] { form_.view_mouse().MouseMove(modifiers, point); });
+  Act([&] { mouse_.MouseMove(modifiers, point); });
 }
 
 void ImageViewWidget::mouseReleaseEvent(QMouseEvent* event) {
-  form_.view_mouse().MouseUp();
+  mouse_.MouseUp();
   UpdateCursor(event->position());
 }
 
 void ImageViewWidget::mouseDoubleClickEvent(QMouseEvent*) {}
 
 void ImageViewWidget::UpdateCursor(QPointF position) {
-  const ViewMouse& mouse = form_.view_mouse();
   const Qt::CursorShape shape =
-      mouse.picking_color ? Qt::CrossCursor : CursorFor(mouse.DragStateAt(ToPoint(position)));
+      mouse_.picking_color ? Qt::CrossCursor : CursorFor(mouse_.DragStateAt(ToPoint(position)));
   if (viewport()->cursor().shape() != shape) viewport()->setCursor(shape);
 }
 
-// One notch up zooms out, one down zooms in; high-resolution wheels add up
-// to whole notches.
+// High-resolution wheels add up to whole notches.
 void ImageViewWidget::wheelEvent(QWheelEvent* event) {
   wheel_remainder_ += event->angleDelta().y();
-  Act([this] {
-    for (; wheel_remainder_ >= kWheelNotch; wheel_remainder_ -= kWheelNotch)
-      ImgViewMouseWheelUp(doc_);
-    for (; wheel_remainder_ <= -kWheelNotch; wheel_remainder_ += kWheelNotch)
-      ImgViewMouseWheelDown(doc_);
-  });
+  const int notches = wheel_remainder_ / kWheelNotch;
+  wheel_remainder_ -= notches * kWheelNotch;
+  if (notches != 0) Act([this, notches] { TurnWheel(notches); });
   event->accept();
 }
 
+void ImageViewWidget::TurnWheel(int notches) {
+  if (hooks_.wheel) return hooks_.wheel(notches);
+  for (int n = 0; n < notches; ++n) ImgViewMouseWheelUp(doc_);
+  for (int n = 0; n > notches; --n) ImgViewMouseWheelDown(doc_);
+}
+
 void ImageViewWidget::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Delete) {
-    Act([this] { form_.KeyDown("Del"); });
-    return;
-  }
-  QAbstractScrollArea::keyPressEvent(event);
+  bool taken = false;
+  if (hooks_.key_down) Act([&] { taken = hooks_.key_down(KeyText(*event)); });
+  if (!taken) QAbstractScrollArea::keyPressEvent(event);
 }
 
 void ImageViewWidget::contextMenuEvent(QContextMenuEvent* event) {
-  if (!form_.ImgViewContextPopup()) return;
-  ShowPopupMenu(form_, form_.Menu("LayerPopup"), event->globalPos(), this,
-                [this](const std::function<void()>& command) { Act(command); });
+  if (hooks_.popup)
+    hooks_.popup(*this, event->globalPos(),
+                 [this](const std::function<void()>& command) { Act(command); });
 }
 
 }  // namespace lumetta

@@ -1,27 +1,50 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QPoint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "core/document/view_paint.h"
 #include "core/image/bitmap32.h"
 #include "core/image/rect.h"
+#include "ui/image_view/popup_menu.h"
+#include "ui/run_command.h"
 
 namespace lumetta {
 
 class Document;
-class TMainForm;
+class ViewMouse;
 
-// The image view: paints the document at its zoom over the editor
-// background through the core's paint path into a buffer the size of the
-// viewport, and hands mouse, wheel and keys to the main form's model. Only
-// what the document reports as changed is repainted.
+// What an image view asks of its owner besides the document and its mouse.
+struct ImageViewHooks {
+  // What is painted around and under the picture.
+  std::function<EditorBackground()> background;
+  // Shows the text of an error a command raised; the view goes on.
+  ErrorSink show_error;
+  // A right click at a screen point: shows a menu over `view` whose chosen
+  // entry runs through `run`. Absent: no menu.
+  std::function<void(QWidget& view, QPoint global_position, const CommandRunner& run)> popup;
+  // A key pressed over the view ("Del", "Escape", "Ctrl+Left"); returns
+  // whether the model took it. Absent: the view scrolls as usual.
+  std::function<bool(const std::string& keys)> key_down;
+  // Whole notches of the wheel, positive away from the user. Absent: one
+  // notch away zooms out, one towards the user zooms in.
+  std::function<void(int notches)> wheel;
+};
+
+// The image view: paints a document at its zoom over the owner's background
+// through the core's paint path into a buffer the size of the viewport, and
+// hands mouse, wheel and keys to the document's mouse and the owner's hooks.
+// Only what the document reports as changed is repainted. The main window
+// shows its document in one; a dialog may show its own document in another.
 class ImageViewWidget : public QAbstractScrollArea {
   Q_OBJECT
 
  public:
-  explicit ImageViewWidget(TMainForm& form, QWidget* parent = nullptr);
+  ImageViewWidget(Document& document, ViewMouse& mouse, ImageViewHooks hooks,
+                  QWidget* parent = nullptr);
   ~ImageViewWidget() override;
 
   // Brings the scroll bars in line with the zoom and scroll of the model.
@@ -49,9 +72,11 @@ class ImageViewWidget : public QAbstractScrollArea {
   // goes on with the state the command left.
   void Act(const std::function<void()>& command);
   void UpdateCursor(QPointF position);
+  void TurnWheel(int notches);
 
-  TMainForm& form_;
   Document& doc_;
+  ViewMouse& mouse_;
+  ImageViewHooks hooks_;
   Bitmap32 buffer_;
   ViewPainter painter_;
   int wheel_remainder_ = 0;

@@ -3,27 +3,23 @@
 #include <QMenu>
 
 #include "core/forms/form.h"
+#include "ui/menu_bar_view.h"
+#include "ui/qt_text.h"
 
 namespace lumetta {
 namespace {
 
-const Form::Entry* EntryOf(const Form& form, const Control* control) {
-  for (const Form::Entry& e : form.Entries())
-    if (e.control == control) return &e;
-  return nullptr;
-}
-
 void AddEntries(Form& form, const MenuItem& menu, QMenu& qmenu, const CommandRunner& run) {
   for (MenuItem* item : menu.Items()) {
     if (!item->visible) continue;
-    const QString text = QString::fromStdString(item->caption);
+    const QString text = QtText(item->caption);
     if (!item->Items().empty()) {
       AddEntries(form, *item, *qmenu.addMenu(text), run);
       continue;
     }
     QAction* action = qmenu.addAction(text);
     action->setEnabled(item->enabled);
-    action->setShortcut(QKeySequence(QString::fromStdString(item->shortcut)));
+    action->setShortcut(QKeySequence(QtText(item->shortcut)));
     const Form::Entry* entry = EntryOf(form, item);
     if (!entry) continue;
     QObject::connect(action, &QAction::triggered, &qmenu,

@@ -1,0 +1,80 @@
+// Buttons, radio buttons, check boxes and color swatches.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "ui/binder/clickable_label.h"
+#include "ui/binder/form_binder.h"
+#include "ui/qt_text.h"
+
+namespace lumetta {
+namespace {
+
+constexpr QSize kSwatchSize(40, 20);
+
+}  // namespace
+
+void FormBinder::BindButton(const std::string& name, QAbstractButton* button,
+                            std::function<QString()> text, const bool* checked) {
+  connect(button, &QAbstractButton::clicked, this, [this, name] { Click(name); });
+  Bind(name, button, [button, text = std::move(text), checked] {
+    button->setText(text());
+    if (checked) button->setChecked(*checked);
+  });
+}
+
+QPushButton* FormBinder::PushButton(const std::string& name) {
+  const auto& button = Expect<Button>(name, "a push button");
+  auto* push = new QPushButton(parent_);
+  BindButton(name, push, [&button] { return QtCaption(button.caption); });
+  return push;
+}
+
+QToolButton* FormBinder::ToolButton(const std::string& name) {
+  const auto& button = Expect<Button>(name, "a tool button");
+  auto* tool = new QToolButton(parent_);
+  BindButton(name, tool, [&button] { return QtCaption(button.caption); });
+  return tool;
+}
+
+QToolButton* FormBinder::ColorButton(const std::string& name) {
+  const auto& button = Expect<Button>(name, "a color button");
+  auto* tool = new QToolButton(parent_);
+  BindButton(name, tool, [&button] {
+    return button.caption.empty() ? QStringLiteral("...") : QtCaption(button.caption);
+  });
+  return tool;
+}
+
+QRadioButton* FormBinder::RadioButton(const std::string& name) {
+  const auto& radio = Expect<lumetta::RadioButton>(name, "a radio button");
+  auto* button = new QRadioButton(parent_);
+  // The model keeps its group exclusive; Qt's own exclusivity would fight it.
+  button->setAutoExclusive(false);
+  BindButton(
+      name, button, [&radio] { return QtCaption(radio.caption); }, &radio.checked);
+  return button;
+}
+
+QCheckBox* FormBinder::CheckBox(const std::string& name) {
+  const auto& check = Expect<lumetta::CheckBox>(name, "a check box");
+  auto* box = new QCheckBox(parent_);
+  BindButton(
+      name, box, [&check] { return QtCaption(check.caption); }, &check.checked);
+  return box;
+}
+
+QLabel* FormBinder::ColorSwatch(const std::string& name) {
+  const auto& panel = Expect<ColorPanel>(name, "a color swatch");
+  auto* swatch = new ClickableLabel(parent_);
+  swatch->setFrameShape(QFrame::Box);
+  swatch->setMinimumSize(kSwatchSize);
+  swatch->on_click = [this, name] { Click(name); };
+  Bind(name, swatch, [swatch, &panel] {
+    swatch->setStyleSheet("background: " + QtColor(panel.color).name() + ";");
+  });
+  return swatch;
+}
+
+}  // namespace lumetta

@@ -1,0 +1,16 @@
+#include "ui/dialogs/dialog_views.h"
+
+namespace lumetta {
+namespace {
+
+constexpr DialogView kDialogViews[] = {
+    {"TFull", MakeFullPreviewView},
+    {"TCompress", MakeCompressView},
+    {"TGifType", MakeGifTypeView},
+};
+
+}  // namespace
+
+std::span<const DialogView> DialogViews() { return kDialogViews; }
+
+}  // namespace lumetta
