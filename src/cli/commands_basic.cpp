@@ -75,15 +75,23 @@ std::optional<bool> CheckedState(const Control& c) {
   }
 }
 
+// A list's hint is its selected item's (an effect's name); else the control's.
+std::string HintOf(const Control& c) {
+  if (c.Kind() != ControlKind::kItemList) return c.hint;
+  const auto& list = static_cast<const ItemList&>(c);
+  const auto i = static_cast<std::size_t>(list.selected);
+  return list.selected >= 0 && i < list.hints.size() ? list.hints[i] : std::string();
+}
+
 // "get NAME" prints the value; "get NAME.caption" (.enabled, .visible,
 // .checked) one property, as the user sees it.
 void Get(ScriptRunner& r, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 1, 1, "get NAME[.caption|.enabled|.visible|.checked]");
+  ScriptRunner::ExpectArgs(args, 1, 1, "get NAME[.caption|.enabled|.visible|.checked|.hint]");
   const std::string& name = args[0];
   const std::size_t dot = name.rfind('.');
   const std::string property = dot == std::string::npos ? "" : name.substr(dot + 1);
   const bool is_property = property == "caption" || property == "enabled" ||
-                           property == "visible" || property == "checked";
+                           property == "visible" || property == "checked" || property == "hint";
   if (!is_property) {
     r.out() << r.Resolve(name).entry->control->ValueText() << "\n";
     return;
@@ -91,6 +99,7 @@ void Get(ScriptRunner& r, const Words& args) {
   const Control& c = *r.Resolve(name.substr(0, dot)).entry->control;
   const auto yes_no = [](bool b) { return b ? "on" : "off"; };
   if (property == "caption") r.out() << c.caption << "\n";
+  if (property == "hint") r.out() << HintOf(c) << "\n";
   if (property == "enabled") r.out() << yes_no(c.enabled) << "\n";
   if (property == "visible") r.out() << yes_no(c.visible) << "\n";
   if (property == "checked") {

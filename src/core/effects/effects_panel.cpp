@@ -81,14 +81,17 @@ void EffectsPanel::DAVISClick() {
   Colororing.visible = k == kColorCategory;
   if (k == kColorCategory) BridBar.SetPosition(70);
   Prev.items.clear();
+  Prev.hints.clear();
   Prev.selected = -1;
   if (k < 0) return;
   const EffectCategory& category = kEffectCategories[static_cast<std::size_t>(k)];
   catalog_folder_ = (std::filesystem::path(host_.DataFolder()) / category.folder).string();
   // Only the names are listed here; the view loads the pictures a few at a
   // time, so a category shows at once and fills in while the user looks.
-  for (const std::string& name : ListPictureFiles(catalog_folder_))
+  for (const std::string& name : ListPictureFiles(catalog_folder_)) {
+    Prev.hints.emplace_back(EffectName(k, static_cast<int>(Prev.items.size())));
     Prev.items.push_back(catalog_folder_ + "/" + name);
+  }
   APP.enabled = true;
 }
 

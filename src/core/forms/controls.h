@@ -192,6 +192,9 @@ class ItemList : public Control {
   std::string ValueText() const override { return std::to_string(selected); }
   void SetValueText(const std::string& text) override;
   std::vector<std::string> items;
+  // What each item's tooltip says (an effect's name); where there is none,
+  // the item's file name.
+  std::vector<std::string> hints;
   int selected = -1;
 };
 

@@ -109,7 +109,7 @@ ThumbnailGrid* FormBinder::Grid(const std::string& name, const ThumbnailGridOpti
   connect(grid, &QListWidget::itemDoubleClicked, this,
           [this, name, grid](QListWidgetItem* item) { DoubleClick(name, grid->row(item)); });
   Bind(name, grid, [grid, &list] {
-    grid->SetFiles(list.items);
+    grid->SetFiles(list.items, list.hints);
     grid->setCurrentRow(list.selected);
   });
   return grid;

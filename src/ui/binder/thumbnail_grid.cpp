@@ -78,15 +78,19 @@ void ThumbnailGrid::ApplyFrame() {
       border + color + "; background: white; color: black; }");
 }
 
-void ThumbnailGrid::SetFiles(const std::vector<std::string>& paths) {
-  if (paths == paths_) return;
+void ThumbnailGrid::SetFiles(const std::vector<std::string>& paths,
+                             const std::vector<std::string>& hints) {
+  if (paths == paths_ && hints == hints_) return;
   paths_ = paths;
+  hints_ = hints;
   clear();
   const QIcon blank(Blank());
   const bool named = options_.names != ThumbnailGridOptions::Names::kNone;
-  for (const std::string& path : paths_) {
-    auto* item = new QListWidgetItem(blank, named ? FileName(path) : QString(), this);
-    item->setToolTip(FileName(path));
+  for (std::size_t i = 0; i < paths_.size(); ++i) {
+    const QString name = FileName(paths_[i]);
+    auto* item = new QListWidgetItem(blank, named ? name : QString(), this);
+    const bool hinted = i < hints_.size() && !hints_[i].empty();
+    item->setToolTip(hinted ? QtText(hints_[i]) : name);
   }
   next_ = 0;
   if (paths_.empty())

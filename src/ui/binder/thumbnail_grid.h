@@ -44,7 +44,8 @@ class ThumbnailGrid : public QListWidget {
   explicit ThumbnailGrid(const ThumbnailGridOptions& options, QWidget* parent = nullptr);
 
   // Shows these files; the same list as before keeps its loaded pictures.
-  void SetFiles(const std::vector<std::string>& paths);
+  // `hints` are the items' tooltips; missing ones show the file name.
+  void SetFiles(const std::vector<std::string>& paths, const std::vector<std::string>& hints = {});
   bool AllLoaded() const { return next_ >= static_cast<int>(paths_.size()); }
 
  private:
@@ -58,6 +59,7 @@ class ThumbnailGrid : public QListWidget {
 
   ThumbnailGridOptions options_;
   std::vector<std::string> paths_;
+  std::vector<std::string> hints_;
   int next_ = 0;
   QTimer* loader_;
 };
