@@ -5,9 +5,7 @@ namespace lumetta {
 Application::Application(Services& services, std::string data_folder)
     : services_(services), main_form_(services, std::move(data_folder)) {
   forms_.Add(main_form_);
-  forms_.Add(main_form_.full_preview());
-  forms_.Add(main_form_.compress_dialog());
-  forms_.Add(main_form_.gif_type_dialog());
+  for (Form* dialog : main_form_.Dialogs()) forms_.Add(*dialog);
   forms_.SetMain(main_form_);
   services_.on_modal_closed = [this] { main_form_.FormActivate(); };
 }

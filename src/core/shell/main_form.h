@@ -128,6 +128,9 @@ class TMainForm : public Form {
   // The hidden file lists of the deferred step: "Decor" and "Captions".
   std::vector<std::string> decor_files;
   std::vector<std::string> template_files;
+  // Every dialog the main window owns, created with it and kept for the
+  // whole run: the list scripts and views reach them through.
+  std::vector<Form*> Dialogs() { return {&full_preview_, &compress_, &gif_type_}; }
   TCompress& compress_dialog() { return compress_; }
   TGifType& gif_type_dialog() { return gif_type_; }
   const SettingsStore& settings() const { return settings_; }
