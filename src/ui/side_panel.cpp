@@ -60,6 +60,8 @@ QWidget* SidePanel::BuildLayerPanel() {
     layout->addWidget(bind.CheckBox(box));
   layout->addWidget(bind.PushButton("LayerResetScale"));
   layout->addWidget(bind.PushButton("LayerRescale"));
+  layout->addWidget(bind.PushButton("btnLayerMask"));
+  layout->addWidget(bind.PushButton("btnLayerGlow"));
   return panel;
 }
 

@@ -16,10 +16,15 @@ struct LayerPanel {
   CheckBox propos{"Соблюдать пропорции", true};
   Button layer_reset_scale{"1:1"};
   Button layer_rescale{"Rescale"};
+  // The layer-mask and glow dialogs' buttons; they act once those dialogs
+  // exist.
+  Button layer_mask{"Маска"};
+  Button layer_glow{"Свечение"};
   Panel crops;
 
   LayerPanel() {
     pnl_bitmap_layer.visible = false;
+    layer_mask.enabled = layer_glow.enabled = false;
     cropped.visible = false;
     crops.visible = false;
   }

@@ -53,6 +53,8 @@ void TMainForm::RegisterPanels() {
   Register(
       "LayerRescale", p.layer_rescale, [this] { LayerRescaleClick(document_); },
       "LayerRescaleClick");
+  Register("btnLayerMask", p.layer_mask);
+  Register("btnLayerGlow", p.layer_glow);
   Register("Crops", p.crops);
   ZoomBox& z = document_.zoom_box;
   Register(
