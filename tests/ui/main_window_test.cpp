@@ -17,6 +17,8 @@
 
 #include "core/io/picture_files.h"
 #include "core/shell/application.h"
+#include "core/shell/settings_files.h"
+#include "core/shell/settings_store.h"
 #include "ui/qt_services.h"
 #include "ui/side_panel.h"
 
@@ -139,6 +141,22 @@ TEST_F(MainWindowTest, CancelKeepsTheWindowOpen) {
   services.asks.push_back(Answer::kNo);
   EXPECT_TRUE(window->close());
   EXPECT_TRUE(fs::exists(folder / "settings" / "CForm.atp"));
+}
+
+// "Exit" closes the model before the window: the placement written is the
+// window's as it is then, not as it was read at start-up.
+TEST_F(MainWindowTest, ExitWritesThePlacementOfTheWindowAsItIsNow) {
+  window->move(40, 30);
+  window->resize(700, 520);
+  QApplication::processEvents();
+  Action("N5")->trigger();
+  QApplication::processEvents();
+  const FormPlacement written =
+      LoadFormPlacement(SettingsStore((folder / "settings").string(), ""));
+  EXPECT_EQ(written.width, window->width());
+  EXPECT_EQ(written.height, window->height());
+  EXPECT_EQ(written.left, window->pos().x());
+  EXPECT_EQ(written.width, 700);
 }
 
 }  // namespace
