@@ -9,13 +9,13 @@ namespace lumetta {
 // so these act mostly through code; their visibility flags are state that
 // SelectLayer sets and the resizing rules test.
 struct LayerPanel {
-  Panel pnl_bitmap_layer;
-  Gauge layer_opacity{0, 255, 0};
-  CheckBox layer_interpolate{"Интерполяция", true};
-  CheckBox cropped{"", false};
-  CheckBox propos{"Соблюдать пропорции", true};
-  Button layer_reset_scale{"1:1"};
-  Button layer_rescale{"Rescale"};
+  Panel pnl_bitmap_layer;                            // shows while a picture layer is selected
+  Gauge layer_opacity{0, 255, 0};                    // `LayerOpacity`: the layer's master alpha
+  CheckBox layer_interpolate{"Интерполяция", true};  // linear rather than nearest stretching
+  CheckBox cropped{"", false};                       // hidden: clip the layer to the picture
+  CheckBox propos{"Соблюдать пропорции", true};      // `Propos`: resizing keeps proportions
+  Button layer_reset_scale{"1:1"};                   // the layer shown at its own size
+  Button layer_rescale{"Rescale"};                   // the displayed size baked into pixels
   // The layer-mask and glow dialogs' buttons; they act once those dialogs
   // exist.
   Button layer_mask{"Маска"};
@@ -32,9 +32,10 @@ struct LayerPanel {
 
 // The zoom box and the resampling switch of the top bar.
 struct ZoomBox {
+  // `ScaleCombo`: the zoom as whole percent, typed or chosen.
   DropDown scale_combo{
       {"25%", "50%", "75%", "100%", "200%", "300%", "400%", "800%", "1600%"}, 3, true};
-  CheckBox image_interpolate{"Interpolate", true};
+  CheckBox image_interpolate{"Interpolate", true};  // `ImageInterpolate`: linear view stretching
 };
 
 }  // namespace lumetta

@@ -24,11 +24,11 @@ class TCompress : public Form {
   void TrackBar1Change();
   void SaveClick();
 
-  Label Label1{"Image Quality"};
-  NumberBox ImageWidth{1, 100, 70};
-  Gauge UpDown1{1, 100, 70};
-  Gauge TrackBar1{1, 100, 70};
-  Button Button1{"Save"};
+  Label Label1{"Image Quality"};     // the heading
+  NumberBox ImageWidth{1, 100, 70};  // the JPEG quality, typed
+  Gauge UpDown1{1, 100, 70};         // the quality box's spin buttons
+  Gauge TrackBar1{1, 100, 70};       // the quality slider
+  Button Button1{"Save"};            // writes the file and closes
 
  private:
   void ShowQuality(int quality);

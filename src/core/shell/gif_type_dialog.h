@@ -24,13 +24,13 @@ class TGifType : public Form {
   void SaveClick();
 
   // The line always shows this count: the program has no rule for counting.
-  Panel Panel1{"This image contains 321424 colors."};
-  Panel GroupBox1{"Set color count to save"};
-  RadioButton RadioButton1{"2", "ColorCount"};
-  RadioButton RadioButton2{"256", "ColorCount"};
-  RadioButton RadioButton3{"16", "ColorCount"};
-  RadioButton RadioButton4{"Auto", "ColorCount", true};
-  Button Button1{"Save"};
+  Panel Panel1{"This image contains 321424 colors."};    // the information line
+  Panel GroupBox1{"Set color count to save"};            // frames the four counts
+  RadioButton RadioButton1{"2", "ColorCount"};           // black and white
+  RadioButton RadioButton2{"256", "ColorCount"};         // the 256-color halftone palette
+  RadioButton RadioButton3{"16", "ColorCount"};          // the 16 VGA colors
+  RadioButton RadioButton4{"Auto", "ColorCount", true};  // the picture's own colors
+  Button Button1{"Save"};                                // writes the file and closes
 };
 
 }  // namespace lumetta

@@ -144,14 +144,15 @@ class TMainForm : public Form {
   // A menu entry by its registered name ("N17", "mnFileOpen", "ppN901").
   MenuItem& Menu(std::string_view name) const;
 
-  Button open_button{"Open"};
-  Button restore_button{"Restore"};
-  Button preview_button{"Preview"};
-  Button save_button{"Save"};
-  Button print_button{"Print"};
-  Button site_button{"Site"};
-  Button actual_size_button{"Actual Size"};
-  Button fit_button{"Fit To Window"};
+  // The top bar `Panel9`'s buttons.
+  Button open_button{"Open"};                // `btnOpen`: File, Open
+  Button restore_button{"Restore"};          // `LbButton5`: back to the opened picture
+  Button preview_button{"Preview"};          // `btnPreview`: full-screen preview
+  Button save_button{"Save"};                // `btnSave`: Save As
+  Button print_button{"Print"};              // `btnPrint`: printing, still to come
+  Button site_button{"Site"};                // `btnSite`: the product's web page
+  Button actual_size_button{"Actual Size"};  // `btnActualSize`: zoom 100%
+  Button fit_button{"Fit To Window"};        // `btnFitToWindow`: the whole picture in view
 
   // The product's pages and the support address.
   static constexpr const char* kWebPage = "https://lumetta.example.org/";

@@ -9,11 +9,11 @@ namespace lumetta {
 // owns those) and the link that opens another document. Links are drawn
 // underlined in RecentFiles::kLinkColor with a hand cursor.
 struct StartPanel {
-  Panel start{"Начало работы"};
-  Label create_collage{"Создать коллаж"};
-  Label new_project{"Новый проект"};
-  Label open_project{"Открыть проект"};
-  Label other_document{"Другой документ"};
+  Panel start{"Начало работы"};             // `Start`: the whole start panel
+  Label create_collage{"Создать коллаж"};   // heading over the new-project link
+  Label new_project{"Новый проект"};        // link: the new-project page
+  Label open_project{"Открыть проект"};     // heading over the recent links
+  Label other_document{"Другой документ"};  // link: File, Open
 
   StartPanel() {
     // The new-project page is not part of this program yet.
