@@ -4,7 +4,7 @@
 
 namespace lumetta {
 
-TCompress::TCompress(Services& services) : Form("TCompress", services) {
+TCompress::TCompress(Services& services) : SaveOptionsForm("TCompress", services) {
   caption = " JPEG Compression";
   Register("Label1", Label1);
   Register(
@@ -30,10 +30,6 @@ void TCompress::UpDown1Click() { ShowQuality(UpDown1.position); }
 
 void TCompress::TrackBar1Change() { ShowQuality(TrackBar1.position); }
 
-void TCompress::SaveClick() {
-  if (!save_target) throw Error("There is no picture to save.");
-  save_target(Quality());
-  Close(ModalResult::kOk);
-}
+void TCompress::SaveClick() { Save(Quality()); }
 
 }  // namespace lumetta

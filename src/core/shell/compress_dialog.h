@@ -1,20 +1,14 @@
 #pragma once
 
-#include <functional>
-
-#include "core/forms/form.h"
+#include "core/shell/save_options_form.h"
 
 namespace lumetta {
 
-// The JPEG options of "Save As": the quality, kept for the whole run, and a
-// "Save" that writes the picture with it.
-class TCompress : public Form {
+// The JPEG options of "Save As": the quality (1 to 100), kept for the whole
+// run, and a "Save" that writes the picture with it.
+class TCompress : public SaveOptionsForm<int> {
  public:
   explicit TCompress(Services& services);
-
-  // What "Save" does with the chosen quality (1 to 100); the shell sets it
-  // before showing the dialog. The dialog closes once it has run.
-  std::function<void(int quality)> save_target;
 
   int Quality() const { return TrackBar1.position; }
 

@@ -2,7 +2,7 @@
 
 namespace lumetta {
 
-TGifType::TGifType(Services& services) : Form("TGifType", services) {
+TGifType::TGifType(Services& services) : SaveOptionsForm("TGifType", services) {
   caption = "Save As GIF Image";
   Register("Panel1", Panel1);
   Register("GroupBox1", GroupBox1);
@@ -21,10 +21,6 @@ GifDepth TGifType::Depth() const {
   return GifDepth::kAuto;
 }
 
-void TGifType::SaveClick() {
-  if (!save_target) throw Error("There is no picture to save.");
-  save_target(Depth());
-  Close(ModalResult::kOk);
-}
+void TGifType::SaveClick() { Save(Depth()); }
 
 }  // namespace lumetta

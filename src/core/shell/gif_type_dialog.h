@@ -1,21 +1,15 @@
 #pragma once
 
-#include <functional>
-
-#include "core/forms/form.h"
 #include "core/io/picture_files.h"
+#include "core/shell/save_options_form.h"
 
 namespace lumetta {
 
 // The GIF options of "Save As": the color count, kept for the whole run, and a
 // "Save" that writes the picture with it.
-class TGifType : public Form {
+class TGifType : public SaveOptionsForm<GifDepth> {
  public:
   explicit TGifType(Services& services);
-
-  // What "Save" does with the chosen depth; the shell sets it before showing
-  // the dialog. The dialog closes once it has run.
-  std::function<void(GifDepth depth)> save_target;
 
   // "2": black and white, "16": the 16-color palette, "256": the 256-color
   // palette, "Auto": the picture's own colors.

@@ -35,34 +35,28 @@ TMainForm::TMainForm(Services& services, std::string data_folder)
   FormCreate();
 }
 
+// A document command as a control's handler, with its name written once.
+#define ON_DOCUMENT(command) [this] { command(document_); }, #command
+
 void TMainForm::RegisterPanels() {
   LayerPanel& p = document_.layer_panel;
   Register("SidePanel", side_panel);
   Register("pnlBitmapLayer", p.pnl_bitmap_layer);
-  Register(
-      "LayerOpacity", p.layer_opacity, [this] { LayerOpacityChange(document_); },
-      "LayerOpacityChange");
-  Register(
-      "LayerInterpolate", p.layer_interpolate, [this] { LayerInterpolateClick(document_); },
-      "LayerInterpolateClick");
-  Register("Cropped", p.cropped, [this] { CroppedClick(document_); });
+  Register("LayerOpacity", p.layer_opacity, ON_DOCUMENT(LayerOpacityChange));
+  Register("LayerInterpolate", p.layer_interpolate, ON_DOCUMENT(LayerInterpolateClick));
+  Register("Cropped", p.cropped, ON_DOCUMENT(CroppedClick));
   Register("Propos", p.propos, [this] { CroppedClick(document_); });
-  Register(
-      "LayerResetScale", p.layer_reset_scale, [this] { LayerResetScaleClick(document_); },
-      "LayerResetScaleClick");
-  Register(
-      "LayerRescale", p.layer_rescale, [this] { LayerRescaleClick(document_); },
-      "LayerRescaleClick");
+  Register("LayerResetScale", p.layer_reset_scale, ON_DOCUMENT(LayerResetScaleClick));
+  Register("LayerRescale", p.layer_rescale, ON_DOCUMENT(LayerRescaleClick));
   Register("btnLayerMask", p.layer_mask);
   Register("btnLayerGlow", p.layer_glow);
   Register("Crops", p.crops);
-  ZoomBox& z = document_.zoom_box;
-  Register(
-      "ScaleCombo", z.scale_combo, [this] { ScaleComboChange(document_); }, "ScaleComboChange");
-  Register(
-      "ImageInterpolate", z.image_interpolate, [this] { ImageInterpolateClick(document_); },
-      "ImageInterpolateClick");
+  Register("ScaleCombo", document_.zoom_box.scale_combo, ON_DOCUMENT(ScaleComboChange));
+  Register("ImageInterpolate", document_.zoom_box.image_interpolate,
+           ON_DOCUMENT(ImageInterpolateClick));
 }
+
+#undef ON_DOCUMENT
 
 EditorBackground TMainForm::Background() const {
   return {Menu("N103").checked, FromWinColor(buf_color)};
