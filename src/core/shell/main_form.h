@@ -13,6 +13,7 @@
 #include "core/forms/menu_table.h"
 #include "core/history/history.h"
 #include "core/io/picture_formats.h"
+#include "core/shell/about_box_form.h"
 #include "core/shell/compress_dialog.h"
 #include "core/shell/document_effect_host.h"
 #include "core/shell/gif_type_dialog.h"
@@ -77,6 +78,8 @@ class TMainForm : public Form {
   void N97Click();
   // File, "Exit".
   void N5Click();
+  // Help, "About the program".
+  void N30Click() { services().ShowModal(about_box_); }
   // Edit: "Undo" and "Redo".
   void N17Click() { history_.Undo(); }
   void N18Click() { history_.Redo(); }
@@ -130,7 +133,7 @@ class TMainForm : public Form {
   std::vector<std::string> template_files;
   // Every dialog the main window owns, created with it and kept for the
   // whole run: the list scripts and views reach them through.
-  std::vector<Form*> Dialogs() { return {&full_preview_, &compress_, &gif_type_}; }
+  std::vector<Form*> Dialogs() { return {&full_preview_, &compress_, &gif_type_, &about_box_}; }
   TCompress& compress_dialog() { return compress_; }
   TGifType& gif_type_dialog() { return gif_type_; }
   const SettingsStore& settings() const { return settings_; }
@@ -207,6 +210,7 @@ class TMainForm : public Form {
   RecentFiles recent_;
   TCompress compress_;
   TGifType gif_type_;
+  TAboutBox about_box_{services(), kSupportMail};
   MenuEntries menus_;
 };
 

@@ -121,7 +121,7 @@ std::vector<Row> MenuTable() {
       {"N42", "mnHelp", "Effects Samples", "", true, ON(N42Click)},
       {"online1", "mnHelp", "Учебник в Интернет", "", kHidden, ON(online1Click)},
       {"N97", "mnHelp", "Technical Support", "", true, ON(N97Click)},
-      {"N30", "mnHelp", "About the program", "", true, nullptr, "N30Click"},
+      {"N30", "mnHelp", "About the program", "", true, ON(N30Click)},
 
       {"LayerPopup", "", "LayerPopup", "", true, ON(LayerPopupPopup)},
   };

@@ -7,6 +7,7 @@ constexpr DialogView kDialogViews[] = {
     {"TFull", MakeFullPreviewView},
     {"TCompress", MakeCompressView},
     {"TGifType", MakeGifTypeView},
+    {"TAboutBox", MakeAboutBoxView},
 };
 
 }  // namespace
