@@ -11,6 +11,7 @@
 
 #include "core/shell/main_form.h"
 #include "ui/binder/form_binder.h"
+#include "ui/decoration_tab.h"
 #include "ui/effects_tab.h"
 #include "ui/image_view/image_view_widget.h"
 #include "ui/image_view/main_view_hooks.h"
@@ -86,12 +87,13 @@ void MainWindow::AddLeftPages() {
   pages_->setObjectName("PageControl2");
   effects_tab_ = new EffectsTab(form_, pages_);
   pages_->addTab(effects_tab_, "Effects");
-  // Their panels come with the decoration and composition commands.
-  for (const char* page : {"Decoration", "Composition"}) {
-    auto* sheet = new QWidget(pages_);
-    sheet->setObjectName(page);
-    pages_->addTab(sheet, page);
-  }
+  decoration_tab_ = new DecorationTab(form_, pages_);
+  pages_->addTab(decoration_tab_, "Decoration");
+  connect(&decoration_tab_->binder(), &FormBinder::Acted, this, &MainWindow::Refresh);
+  // Its panel comes with the composition commands.
+  auto* composition = new QWidget(pages_);
+  composition->setObjectName("Composition");
+  pages_->addTab(composition, "Composition");
   left->setWidget(pages_);
   addDockWidget(Qt::LeftDockWidgetArea, left);
   connect(&effects_tab_->binder(), &FormBinder::Acted, this, &MainWindow::Refresh);
@@ -145,6 +147,7 @@ void MainWindow::Refresh() {
   view_bar_->binder().Refresh();
   side_panel_->binder().Refresh();
   effects_tab_->binder().Refresh();
+  decoration_tab_->binder().Refresh();
   image_view_->SyncScrollBars();
 }
 

@@ -10,6 +10,7 @@ namespace lumetta {
 
 class TMainForm;
 class EffectsTab;
+class DecorationTab;
 class ImageViewWidget;
 class MenuBarView;
 class SidePanel;
@@ -54,6 +55,7 @@ class MainWindow : public QMainWindow {
   SidePanel* side_panel_;
   QTabWidget* pages_;
   EffectsTab* effects_tab_;
+  DecorationTab* decoration_tab_;
   QLabel* status_file_;
   QLabel* status_size_;
 };

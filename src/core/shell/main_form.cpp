@@ -17,6 +17,9 @@ TMainForm::TMainForm(Services& services, std::string data_folder)
       full_preview_(services),
       effect_host_(document_, history_, data_folder_, all_color),
       effects_panel_(*this, effect_host_, effect_host_, [this] { LayerOpacityChange(document_); }),
+      decoration_panel_(*this, document_, history_, effect_host_,
+                        [this] { LayerOpacityChange(document_); }),
+      raiser_(services, document_, history_, decoration_panel_.UpDown1),
       recent_({[this] { return MainPicture().Empty() || AskSaveChanges(); },
                [this](const std::string& path) { OpenRecentDocument(path); }}),
       compress_(services),
@@ -81,6 +84,19 @@ void TMainForm::ImgViewChange() {
 }
 
 void TMainForm::mnDeleteClick() { DeleteSelectedLayer(document_); }
+
+void TMainForm::N7Click() {
+  if (document_.Selected()) services().ShowModal(raiser_);
+}
+
+// A tool layer (a crop frame) has no pixels of its own to unmask.
+void TMainForm::N109Click() {
+  BitmapLayer* layer = document_.SelectedBitmapLayer();
+  if (!layer) return;
+  history_.RecordEffectUndo();
+  layer->bitmap.ResetAlpha();
+  document_.Changed(layer->location);
+}
 
 void TMainForm::LbButton5Click() {
   history_.RestoreBaseline();

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/decoration/decoration_panel.h"
+#include "core/decoration/raiser_form.h"
 #include "core/document/document.h"
 #include "core/document/full_preview_form.h"
 #include "core/document/view_mouse.h"
@@ -101,6 +103,9 @@ class TMainForm : public Form {
   void N8Click();
   void mnArrangeClick();
   void LayerPopupPopup();
+  // Layer menu: "Рельефный контур" (with a layer selected) and "Снять маску".
+  void N7Click();
+  void N109Click();
   // "Удалить" in both layer menus and the Delete key.
   void mnDeleteClick();
   // Whether a right click on the view opens `LayerPopup`.
@@ -136,6 +141,7 @@ class TMainForm : public Form {
   std::vector<Form*> Dialogs() { return {&full_preview_, &compress_, &gif_type_, &about_box_}; }
   TCompress& compress_dialog() { return compress_; }
   TGifType& gif_type_dialog() { return gif_type_; }
+  TRaiser& raiser_dialog() { return raiser_; }
   const SettingsStore& settings() const { return settings_; }
   // The color dialog `BufColor`: the editor background when not chess.
   WinColor buf_color = 0x00808080u;
@@ -143,6 +149,8 @@ class TMainForm : public Form {
   WinColor all_color = kSepiaColor;
   // The "Effects" tab.
   EffectsPanel& effects_panel() { return effects_panel_; }
+  // The "Decoration" tab.
+  DecorationPanel& decoration_panel() { return decoration_panel_; }
 
   // A menu entry by its registered name ("N17", "mnFileOpen", "ppN901").
   MenuItem& Menu(std::string_view name) const;
@@ -207,6 +215,8 @@ class TMainForm : public Form {
   FullPreviewForm full_preview_;
   DocumentEffectHost effect_host_;
   EffectsPanel effects_panel_;
+  DecorationPanel decoration_panel_;
+  TRaiser raiser_;
   RecentFiles recent_;
   TCompress compress_;
   TGifType gif_type_;

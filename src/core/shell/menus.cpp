@@ -41,7 +41,7 @@ void AddLayerRows(std::vector<Row>& rows, const std::string& prefix, const std::
   later("N53", prefix + "Flip", "По вертикали (зеркальное)");
   rows.push_back({prefix + "Borders", menu, "Границы и контур"});
   later("N107", prefix + "Borders", "Добавить границы");
-  later("N7", prefix + "Borders", "Рельефный контур");
+  rows.push_back({prefix + "N7", prefix + "Borders", "Рельефный контур", "", true, ON(N7Click)});
   later("N23", menu, "Прозрачный цвет");
   later("N69", menu, "Маска слоя");
   later("N135", menu, "Добавить тень");
@@ -49,7 +49,7 @@ void AddLayerRows(std::vector<Row>& rows, const std::string& prefix, const std::
   const bool main_menu = prefix == "mn";
   rows.push_back({prefix + "Clone", menu, "Клонировать", main_menu ? "Ctrl+D" : "", true,
                   [](TMainForm& f) { CloneSelectedLayer(f.document()); }, "N88Click"});
-  later("N109", menu, "Снять маску");
+  rows.push_back({prefix + "N109", menu, "Снять маску", "", true, ON(N109Click)});
   rows.push_back(
       {prefix + "Delete", menu, "Удалить", main_menu ? "Del" : "", true, ON(mnDeleteClick)});
 }

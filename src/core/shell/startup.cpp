@@ -37,8 +37,11 @@ void TMainForm::FormShow() {
 }
 
 // The effect pickers go back to their first entries, which loads the color
-// category's catalog.
-void TMainForm::FormActivate() { effects_panel_.FormActivate(); }
+// category's catalog; the decoration tab goes back to its first mode.
+void TMainForm::FormActivate() {
+  effects_panel_.FormActivate();
+  decoration_panel_.FormActivate();
+}
 
 // The lists fill after the window shows, so that start-up never waits for
 // the data folder.

@@ -1,0 +1,218 @@
+#include "core/decoration/decoration_panel.h"
+
+#include <filesystem>
+
+#include "core/decoration/masks.h"
+#include "core/decoration/relief.h"
+#include "core/decoration/shadow_glow.h"
+#include "core/document/layer_commands.h"
+#include "core/document/zoom.h"
+#include "core/effects/effect_backup.h"
+#include "core/error.h"
+#include "core/io/folder_listing.h"
+#include "core/io/picture_files.h"
+
+namespace lumetta {
+namespace {
+
+const char* const kModeNames[] = {"Button Effects", "Simple Borders", "Original Frames",
+                                  "Edge Effects", "Artistic Frames"};
+
+// The data folders of the catalog modes.
+const char* CatalogFolder(int mode) {
+  switch (mode) {
+    case DecorationPanel::kOriginalFrames:
+      return "Original";
+    case DecorationPanel::kEdgeEffects:
+      return "Masks";
+    case DecorationPanel::kArtisticFrames:
+      return "Super";
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+DecorationPanel::DecorationPanel(Form& form, Document& document, History& history, EffectHost& host,
+                                 Handler gauge_changed)
+    : FMode({std::begin(kModeNames), std::end(kModeNames)}, 0),
+      form_(form),
+      doc_(document),
+      history_(history),
+      host_(host) {
+  FMode.caption = "Type";
+  PDM.caption = "Relief Width";
+  Glub.caption = "Relief Depth";
+  UpDown1.caption = "Border Width";
+  UpDown4.caption = "Border Height";
+  UpDown2.caption = "Thickness";
+  BrColor.caption = "Countour Color";
+  Dal.caption = "Zoom out";
+  SDAL.caption = "Size of the shadow";
+  RSM.caption = "Shadow blur";
+  ArtDal.caption = "Frame Size";
+  // The background settings come with the frames and borders.
+  Button18.enabled = false;
+  ShadOnClick();
+  FModeChange();
+  RegisterControls(form, gauge_changed);
+}
+
+void DecorationPanel::RegisterControls(Form& form, const Handler& gauge_changed) {
+  form.Register(
+      "FMode", FMode, [this] { FModeChange(); }, "FModeChange");
+  form.Register("PN1", PN1);
+  form.Register("PN2", PN2);
+  form.Register("PN3", PN3);
+  form.Register("PN4", PN4);
+  form.Register("PN5", PN5);
+  form.Register("PDM", PDM, gauge_changed);
+  form.Register("Glub", Glub, gauge_changed);
+  form.Register("RCNT", RCNT);
+  form.Register("UpDown1", UpDown1, gauge_changed);
+  form.Register("UpDown4", UpDown4, gauge_changed);
+  form.Register("Button18", Button18, {}, "Button18Click");
+  form.Register("CInner", CInner);
+  form.Register("COut", COut);
+  form.Register("UpDown2", UpDown2, gauge_changed);
+  form.Register("BrColor", BrColor);
+  form.Register(
+      "SpeedButton12", SpeedButton12, [this] { SpeedButton12Click(); }, "SpeedButton12Click");
+  form.Register("OFrame", OFrame);
+  form.Register("Dal", Dal, gauge_changed);
+  form.Register("DAMAS", DAMAS);
+  form.Register(
+      "ShadOn", ShadOn, [this] { ShadOnClick(); }, "ShadOnClick");
+  form.Register("SDAL", SDAL, gauge_changed);
+  form.Register("RSM", RSM, gauge_changed);
+  form.Register("ARTOS", ARTOS);
+  form.Register("SaveProp", SaveProp);
+  form.Register("ArtDal", ArtDal, gauge_changed);
+  form.Register(
+      "Button20", Button20, [this] { Button4Click(); }, "Button4Click");
+  form.Register(
+      "Button22", Button22, [this] { Button6Click(); }, "Button6Click");
+  form.Register(
+      "Button21", Button21, [this] { Button21Click(); }, "Button21Click");
+  for (const char* grid : {"OFrame", "DAMAS", "ARTOS"})
+    form.OnDoubleClick(grid, [this] { Button4Click(); });
+}
+
+// Setting the mode without its change handler would leave another mode's
+// panel showing under "Button Effects".
+void DecorationPanel::FormActivate() {
+  FMode.SetIndex(kButtonEffects);
+  FModeChange();
+}
+
+ItemList* DecorationPanel::Catalog(int mode) {
+  switch (mode) {
+    case kOriginalFrames:
+      return &OFrame;
+    case kEdgeEffects:
+      return &DAMAS;
+    case kArtisticFrames:
+      return &ARTOS;
+    default:
+      return nullptr;
+  }
+}
+
+void DecorationPanel::FModeChange() {
+  const int mode = FMode.index;
+  Panel* panels[] = {&PN1, &PN2, &PN3, &PN4, &PN5};
+  for (int i = 0; i < 5; ++i) panels[i]->visible = i == mode;
+  ItemList* catalog = Catalog(mode);
+  // Filled once; an empty folder is listed again next time.
+  if (!catalog || !catalog->items.empty()) return;
+  const std::string folder =
+      (std::filesystem::path(host_.DataFolder()) / CatalogFolder(mode)).string();
+  for (const std::string& name : ListPictureFiles(folder))
+    catalog->items.push_back(folder + "/" + name);
+  catalog->hints.clear();
+  catalog->selected = -1;
+}
+
+void DecorationPanel::ShadOnClick() { SDAL.enabled = RSM.enabled = ShadOn.checked; }
+
+void DecorationPanel::SpeedButton12Click() {
+  const std::optional<WinColor> chosen = form_.services().ChooseColor(host_.AllColor());
+  if (!chosen) return;
+  BrColor.color = *chosen;
+  host_.SetAllColor(*chosen);
+}
+
+void DecorationPanel::PrepareMode(int mode) {
+  if (mode < 0 || mode > kArtisticFrames) throw Error("Choose a decoration type first.");
+  if (doc_.MainPicture().Empty()) throw Error("There is no picture to decorate.");
+  if (ItemList* catalog = Catalog(mode)) {
+    const int i = catalog->selected;
+    if (i < 0 || i >= static_cast<int>(catalog->items.size()))
+      throw Error(std::string("Choose a thumbnail of \"") + kModeNames[mode] + "\" first.");
+  }
+  if (mode == kSimpleBorders || mode == kOriginalFrames || mode == kArtisticFrames)
+    throw Error(std::string("\"") + kModeNames[mode] +
+                "\" cannot run: its frames and borders data is missing from this installation.");
+  // The mask is read before the document changes, so a missing file leaves
+  // nothing half-built.
+  if (mode == kEdgeEffects) {
+    edge_mask_ = LoadFromFile(DAMAS.items[static_cast<std::size_t>(DAMAS.selected)]);
+  }
+}
+
+void DecorationPanel::Button4Click() {
+  const int mode = FMode.index;
+  PrepareMode(mode);
+  const bool replaces_preview = history_.UndoHoldsPreview();
+  if (replaces_preview) history_.Undo();
+  const std::uint64_t records = history_.UndoRecords();
+  try {
+    history_.RecordMainPictureAndLayersUndo();
+    RunMode(mode);
+  } catch (...) {
+    // A failed preview leaves the document as it was, the preview it
+    // replaced included.
+    if (history_.UndoRecords() != records) history_.TakeBack();
+    if (replaces_preview) {
+      history_.Redo();
+      history_.MarkPreview();
+    }
+    edge_mask_ = Bitmap32();
+    host_.PictureChanged();
+    throw;
+  }
+  edge_mask_ = Bitmap32();
+  FitToWindow(doc_);
+  host_.PictureChanged();
+  history_.MarkPreview();
+  EmptyEffectBackup(host_);
+}
+
+void DecorationPanel::RunMode(int mode) {
+  if (mode == kButtonEffects) {
+    // The first layer stays hidden: the relief is drawn on the picture under it.
+    if (doc_.Layers().Count() > 0) doc_.Layers().At(0)->visible = false;
+    ApplyButtonEffect(doc_.MainPicture(), PDM.position, Glub.position, RCNT.checked);
+  } else if (mode == kEdgeEffects) {
+    ApplyEdgeEffect();
+    FlattenLayers(doc_);
+  }
+}
+
+void DecorationPanel::ApplyEdgeEffect() {
+  ConvertPictureToLayer(doc_);
+  BitmapLayer* layer = doc_.SelectedBitmapLayer();
+  if (!layer) throw Error("The picture could not be made a layer.");
+  SetAlphaFromMask(layer->bitmap, edge_mask_, StretchFilter::sfLinear);
+  if (ShadOn.checked) AddDropShadow(layer->bitmap, SDAL.position, RSM.position);
+  // Faded onto opaque white, so that the written picture fades to white
+  // rather than keeping transparent pixels.
+  doc_.MainPicture().Clear(kOpaqueWhite);
+}
+
+void DecorationPanel::Button6Click() { history_.Commit(); }
+
+void DecorationPanel::Button21Click() { history_.Undo(); }
+
+}  // namespace lumetta
