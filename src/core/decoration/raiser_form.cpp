@@ -12,6 +12,7 @@ TRaiser::TRaiser(Services& services, Document& document, History& history,
   caption = "Рельефный контур";
   UpDown1.caption = "Толщина (в %)";
   Gran.caption = "Граница (в %)";
+  Panel2.caption = "Цвет рамки";
   Register("UpDown1", UpDown1);
   Register("CheckBox1", CheckBox1, LUMETTA_HANDLER(TRaiser, CheckBox1Click));
   Register("OutBor", OutBor, LUMETTA_HANDLER(TRaiser, OutBorClick));

@@ -138,7 +138,9 @@ class TMainForm : public Form {
   std::vector<std::string> template_files;
   // Every dialog the main window owns, created with it and kept for the
   // whole run: the list scripts and views reach them through.
-  std::vector<Form*> Dialogs() { return {&full_preview_, &compress_, &gif_type_, &about_box_}; }
+  std::vector<Form*> Dialogs() {
+    return {&full_preview_, &compress_, &gif_type_, &about_box_, &raiser_};
+  }
   TCompress& compress_dialog() { return compress_; }
   TGifType& gif_type_dialog() { return gif_type_; }
   TRaiser& raiser_dialog() { return raiser_; }

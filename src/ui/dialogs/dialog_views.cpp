@@ -8,6 +8,7 @@ constexpr DialogView kDialogViews[] = {
     {"TCompress", MakeCompressView},
     {"TGifType", MakeGifTypeView},
     {"TAboutBox", MakeAboutBoxView},
+    {"TRaiser", MakeRaiserView},
 };
 
 }  // namespace
