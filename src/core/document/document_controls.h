@@ -16,15 +16,13 @@ struct LayerPanel {
   CheckBox propos{"Соблюдать пропорции", true};      // `Propos`: resizing keeps proportions
   Button layer_reset_scale{"1:1"};                   // the layer shown at its own size
   Button layer_rescale{"Rescale"};                   // the displayed size baked into pixels
-  // The layer-mask and glow dialogs' buttons; they act once those dialogs
-  // exist.
-  Button layer_mask{"Маска"};
-  Button layer_glow{"Свечение"};
+  Button layer_mask{"Маска"};                        // the layer-mask dialog
+  Button layer_glow{"Свечение"};                     // the glow dialog, once it exists
   Panel crops;
 
   LayerPanel() {
     pnl_bitmap_layer.visible = false;
-    layer_mask.enabled = layer_glow.enabled = false;
+    layer_glow.enabled = false;
     cropped.visible = false;
     crops.visible = false;
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/decoration/decoration_panel.h"
+#include "core/decoration/maski_form.h"
 #include "core/decoration/raiser_form.h"
 #include "core/document/document.h"
 #include "core/document/full_preview_form.h"
@@ -106,6 +107,8 @@ class TMainForm : public Form {
   // Layer menu: "Рельефный контур" (with a layer selected) and "Снять маску".
   void N7Click();
   void N109Click();
+  // "Маска слоя" and the layer panel's "Маска": the layer-mask dialog.
+  void N69Click() { services().ShowModal(maski_); }
   // "Удалить" in both layer menus and the Delete key.
   void mnDeleteClick();
   // Whether a right click on the view opens `LayerPopup`.
@@ -139,7 +142,7 @@ class TMainForm : public Form {
   // Every dialog the main window owns, created with it and kept for the
   // whole run: the list scripts and views reach them through.
   std::vector<Form*> Dialogs() {
-    return {&full_preview_, &compress_, &gif_type_, &about_box_, &raiser_};
+    return {&full_preview_, &compress_, &gif_type_, &about_box_, &raiser_, &maski_};
   }
   TCompress& compress_dialog() { return compress_; }
   TGifType& gif_type_dialog() { return gif_type_; }
@@ -219,6 +222,7 @@ class TMainForm : public Form {
   EffectsPanel effects_panel_;
   DecorationPanel decoration_panel_;
   TRaiser raiser_;
+  TMaski maski_{services(), effect_host_, data_folder_};
   RecentFiles recent_;
   TCompress compress_;
   TGifType gif_type_;

@@ -43,7 +43,7 @@ void AddLayerRows(std::vector<Row>& rows, const std::string& prefix, const std::
   later("N107", prefix + "Borders", "Добавить границы");
   rows.push_back({prefix + "N7", prefix + "Borders", "Рельефный контур", "", true, ON(N7Click)});
   later("N23", menu, "Прозрачный цвет");
-  later("N69", menu, "Маска слоя");
+  rows.push_back({prefix + "N69", menu, "Маска слоя", "", true, ON(N69Click)});
   later("N135", menu, "Добавить тень");
   later("N54", menu, "Обрезать слой");
   const bool main_menu = prefix == "mn";

@@ -9,6 +9,7 @@ constexpr DialogView kDialogViews[] = {
     {"TGifType", MakeGifTypeView},
     {"TAboutBox", MakeAboutBoxView},
     {"TRaiser", MakeRaiserView},
+    {"TMaski", MakeMaskiView},
 };
 
 }  // namespace

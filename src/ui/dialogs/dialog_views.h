@@ -24,6 +24,7 @@ QDialog* MakeCompressView(Form& form, QWidget* parent);
 QDialog* MakeGifTypeView(Form& form, QWidget* parent);
 QDialog* MakeAboutBoxView(Form& form, QWidget* parent);
 QDialog* MakeRaiserView(Form& form, QWidget* parent);
+QDialog* MakeMaskiView(Form& form, QWidget* parent);
 
 // `form` as the model a view is made for; an error when the list pairs the
 // view with another form.

@@ -212,5 +212,36 @@ TEST_F(WiredDecoration, RemovingTheMaskMakesTheLayerOpaqueUndoably) {
   form().N109Click();
 }
 
+// Masks previewed on a half-transparent layer, then Cancel or the title
+// bar: the layer as before. OK keeps the mask (inverted: the black mask
+// makes it opaque) and Undo takes it away.
+TEST_F(WiredDecoration, TheMaskDialogPreviewsKeepsOnOkAndPutsBackOtherwise) {
+  BitmapLayer& layer = doc().AddBitmapLayer();
+  layer.bitmap = Solid(4, 4, MakeColor32(10, 20, 30, 128));
+  doc().SelectLayer(&layer);
+  const Bitmap32 before = layer.bitmap;
+  for (const ModalResult close : {ModalResult::kCancel, ModalResult::kClose}) {
+    services.modal_loop = [&](Form& dialog) {
+      dialog.UserSelect(*dialog.Find("View"), 0);
+      dialog.UserClick(*dialog.Find("Button3"));
+      EXPECT_EQ(layer.bitmap.Pixel(0, 0), MakeColor32(10, 20, 30, 0));
+      dialog.UserDoubleClick(*dialog.Find("View"), 1);
+      EXPECT_EQ(layer.bitmap.Pixel(0, 0), MakeColor32(10, 20, 30, 255));
+      dialog.Close(close);
+    };
+    Click("ppN69");
+    EXPECT_TRUE(SamePixels(layer.bitmap, before)) << static_cast<int>(close);
+  }
+  services.modal_loop = [&](Form& dialog) {
+    dialog.UserSelect(*dialog.Find("View"), 0);
+    dialog.UserSet(*dialog.Find("Obrat"), "on");
+    dialog.UserClick(*dialog.Find("Button2"));
+  };
+  Click("btnLayerMask");
+  EXPECT_EQ(layer.bitmap.Pixel(3, 3), MakeColor32(10, 20, 30, 255));
+  form().N17Click();
+  EXPECT_TRUE(SamePixels(layer.bitmap, before));
+}
+
 }  // namespace
 }  // namespace lumetta
