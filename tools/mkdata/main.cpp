@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "core/io/picture_files.h"
+#include "decoration_masks.h"
 #include "effect_thumbnails.h"
 #include "help_page.h"
 #include "light_textures.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     mkdata::WriteLightTextures(folder.string());
     mkdata::WritePlasmaTextures(folder.string());
     mkdata::WriteVignetteMask(folder.string());
+    mkdata::WriteDecorationMasks(folder.string());
     mkdata::WriteEffectThumbnails(folder.string());
   } catch (const std::exception& e) {
     std::cerr << "mkdata: " << e.what() << "\n";
