@@ -17,12 +17,11 @@ struct LayerPanel {
   Button layer_reset_scale{"1:1"};                   // the layer shown at its own size
   Button layer_rescale{"Rescale"};                   // the displayed size baked into pixels
   Button layer_mask{"Маска"};                        // the layer-mask dialog
-  Button layer_glow{"Свечение"};                     // the glow dialog, once it exists
+  Button layer_glow{"Свечение"};                     // the glow dialog
   Panel crops;
 
   LayerPanel() {
     pnl_bitmap_layer.visible = false;
-    layer_glow.enabled = false;
     cropped.visible = false;
     crops.visible = false;
   }

@@ -52,7 +52,7 @@ void TMainForm::RegisterPanels() {
   Register("LayerResetScale", p.layer_reset_scale, ON_DOCUMENT(LayerResetScaleClick));
   Register("LayerRescale", p.layer_rescale, ON_DOCUMENT(LayerRescaleClick));
   Register("btnLayerMask", p.layer_mask, LUMETTA_HANDLER(TMainForm, N69Click));
-  Register("btnLayerGlow", p.layer_glow);
+  Register("btnLayerGlow", p.layer_glow, LUMETTA_HANDLER(TMainForm, GlowClick));
   Register("Crops", p.crops);
   Register("ScaleCombo", document_.zoom_box.scale_combo, ON_DOCUMENT(ScaleComboChange));
   Register("ImageInterpolate", document_.zoom_box.image_interpolate,

@@ -6,7 +6,9 @@
 
 #include "core/decoration/decoration_panel.h"
 #include "core/decoration/maski_form.h"
+#include "core/decoration/nadsha_form.h"
 #include "core/decoration/raiser_form.h"
+#include "core/decoration/svch_form.h"
 #include "core/document/document.h"
 #include "core/document/full_preview_form.h"
 #include "core/document/view_mouse.h"
@@ -109,6 +111,13 @@ class TMainForm : public Form {
   void N109Click();
   // "Маска слоя" and the layer panel's "Маска": the layer-mask dialog.
   void N69Click() { services().ShowModal(maski_); }
+  // "Добавить тень": the shadow dialog; the layer panel's "Свечение": the glow.
+  void N135Click() {
+    if (document_.SelectedBitmapLayer()) services().ShowModal(nadsha_);
+  }
+  void GlowClick() {
+    if (document_.SelectedBitmapLayer()) services().ShowModal(svch_);
+  }
   // "Удалить" in both layer menus and the Delete key.
   void mnDeleteClick();
   // Whether a right click on the view opens `LayerPopup`.
@@ -142,7 +151,8 @@ class TMainForm : public Form {
   // Every dialog the main window owns, created with it and kept for the
   // whole run: the list scripts and views reach them through.
   std::vector<Form*> Dialogs() {
-    return {&full_preview_, &compress_, &gif_type_, &about_box_, &raiser_, &maski_};
+    return {&full_preview_, &compress_, &gif_type_, &about_box_,
+            &raiser_,       &maski_,    &nadsha_,   &svch_};
   }
   TCompress& compress_dialog() { return compress_; }
   TGifType& gif_type_dialog() { return gif_type_; }
@@ -223,6 +233,8 @@ class TMainForm : public Form {
   DecorationPanel decoration_panel_;
   TRaiser raiser_;
   TMaski maski_{services(), effect_host_, data_folder_};
+  TNadSha nadsha_{services(), document_, history_};
+  TSVCH svch_{services(), document_, history_, data_folder_};
   RecentFiles recent_;
   TCompress compress_;
   TGifType gif_type_;

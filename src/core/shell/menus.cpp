@@ -44,7 +44,7 @@ void AddLayerRows(std::vector<Row>& rows, const std::string& prefix, const std::
   rows.push_back({prefix + "N7", prefix + "Borders", "Рельефный контур", "", true, ON(N7Click)});
   later("N23", menu, "Прозрачный цвет");
   rows.push_back({prefix + "N69", menu, "Маска слоя", "", true, ON(N69Click)});
-  later("N135", menu, "Добавить тень");
+  rows.push_back({prefix + "N135", menu, "Добавить тень", "", true, ON(N135Click)});
   later("N54", menu, "Обрезать слой");
   const bool main_menu = prefix == "mn";
   rows.push_back({prefix + "Clone", menu, "Клонировать", main_menu ? "Ctrl+D" : "", true,

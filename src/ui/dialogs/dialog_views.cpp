@@ -4,12 +4,9 @@ namespace lumetta {
 namespace {
 
 constexpr DialogView kDialogViews[] = {
-    {"TFull", MakeFullPreviewView},
-    {"TCompress", MakeCompressView},
-    {"TGifType", MakeGifTypeView},
-    {"TAboutBox", MakeAboutBoxView},
-    {"TRaiser", MakeRaiserView},
-    {"TMaski", MakeMaskiView},
+    {"TFull", MakeFullPreviewView},  {"TCompress", MakeCompressView}, {"TGifType", MakeGifTypeView},
+    {"TAboutBox", MakeAboutBoxView}, {"TRaiser", MakeRaiserView},     {"TMaski", MakeMaskiView},
+    {"TNadSha", MakeNadShaView},     {"TSVCH", MakeSvchView},
 };
 
 }  // namespace

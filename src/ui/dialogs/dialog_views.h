@@ -25,6 +25,8 @@ QDialog* MakeGifTypeView(Form& form, QWidget* parent);
 QDialog* MakeAboutBoxView(Form& form, QWidget* parent);
 QDialog* MakeRaiserView(Form& form, QWidget* parent);
 QDialog* MakeMaskiView(Form& form, QWidget* parent);
+QDialog* MakeNadShaView(Form& form, QWidget* parent);
+QDialog* MakeSvchView(Form& form, QWidget* parent);
 
 // `form` as the model a view is made for; an error when the list pairs the
 // view with another form.

@@ -243,5 +243,54 @@ TEST_F(WiredDecoration, TheMaskDialogPreviewsKeepsOnOkAndPutsBackOtherwise) {
   EXPECT_TRUE(SamePixels(layer.bitmap, before));
 }
 
+// Shadow previews start again from the layer as the dialog found it; Cancel
+// puts it back exactly; "ОК" keeps one, undoably. Size 8 on 600 x 400: s = 32.
+TEST_F(WiredDecoration, TheShadowDialogPreviewsFromTheSameStartAndKeepsOneOnOk) {
+  BitmapLayer& layer = doc().AddBitmapLayer();
+  layer.bitmap = Solid(600, 400, kOpaqueWhite);
+  layer.location = {10, 20, 310, 220};  // shown at half size
+  doc().SelectLayer(&layer);
+  services.modal_loop = [&](Form& dialog) {
+    dialog.UserClick(*dialog.Find("Просмотр"));
+    dialog.UserClick(*dialog.Find("Просмотр"));
+    EXPECT_EQ(layer.bitmap.Width(), 632);
+    EXPECT_EQ(layer.bitmap.Height(), 432);
+    EXPECT_EQ(layer.location, (FloatRect{10, 20, 326, 236}));
+    dialog.UserClick(*dialog.Find("Отмена"));
+  };
+  Click("ppN135");
+  EXPECT_TRUE(SamePixels(layer.bitmap, Solid(600, 400, kOpaqueWhite)));
+  EXPECT_EQ(layer.location, (FloatRect{10, 20, 310, 220}));
+  services.modal_loop = [&](Form& dialog) { dialog.UserClick(*dialog.Find("ОК")); };
+  Click("ppN135");
+  EXPECT_EQ(layer.bitmap.Width(), 632);
+  form().N17Click();
+  EXPECT_TRUE(SamePixels(layer.bitmap, Solid(600, 400, kOpaqueWhite)));
+  EXPECT_EQ(layer.location, (FloatRect{10, 20, 310, 220}));
+}
+
+// Glow 15 on 400 x 300: a 520 x 420 canvas with the picture at (60, 60); the
+// location grows around the picture. Without the glow mask nothing changes.
+TEST_F(WiredDecoration, TheGlowGrowsTheLayerAroundItsPictureAndNeedsItsMask) {
+  BitmapLayer& layer = doc().AddBitmapLayer();
+  layer.bitmap = Solid(400, 300, kOpaqueBlack);
+  layer.location = {100, 100, 500, 400};
+  doc().SelectLayer(&layer);
+  services.modal_loop = [&](Form& dialog) { dialog.UserClick(*dialog.Find("Закрыть")); };
+  EXPECT_THROW(Click("btnLayerGlow"), Error);
+  EXPECT_EQ(layer.bitmap.Width(), 400);
+  EXPECT_FALSE(form().history().CanUndo());
+
+  SaveJpeg(Solid(8, 8, kOpaqueWhite), data + "/Masks/M11.jpg", 100);
+  Click("btnLayerGlow");
+  EXPECT_EQ(layer.bitmap.Width(), 520);
+  EXPECT_EQ(layer.bitmap.Height(), 420);
+  EXPECT_EQ(layer.bitmap.Pixel(60, 60), kOpaqueBlack);
+  EXPECT_EQ(layer.bitmap.Pixel(0, 0), kOpaqueWhite);
+  EXPECT_EQ(layer.location, (FloatRect{40, 40, 560, 460}));
+  form().N17Click();
+  EXPECT_EQ(layer.bitmap.Width(), 400);
+}
+
 }  // namespace
 }  // namespace lumetta

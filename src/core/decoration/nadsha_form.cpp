@@ -1,0 +1,69 @@
+#include "core/decoration/nadsha_form.h"
+
+#include "core/decoration/layer_growth.h"
+#include "core/decoration/shadow_glow.h"
+
+namespace lumetta {
+
+TNadSha::TNadSha(Services& services, Document& document, History& history)
+    : Form("TNadSha", services), doc_(document), history_(history) {
+  caption = "Добавление тени";
+  SDAL.caption = "Размер и отдалённость";
+  RSM.caption = "Уровень размытия";
+  Register("SDAL", SDAL);
+  Register("RSM", RSM);
+  Register("Button1", Button1, LUMETTA_HANDLER(TNadSha, Button1Click));
+  Register("Button2", Button2, LUMETTA_HANDLER(TNadSha, Button2Click));
+  Register("Button3", Button3, LUMETTA_HANDLER(TNadSha, Button3Click));
+}
+
+void TNadSha::FormActivate() {
+  const BitmapLayer* layer = doc_.SelectedBitmapLayer();
+  copy_ = layer ? layer->bitmap : Bitmap32();
+  location_ = layer ? layer->location : FloatRect{};
+  serial_ = layer ? layer->Serial() : 0;
+}
+
+bool TNadSha::PutBack() {
+  const int index = doc_.Layers().IndexOfSerial(serial_);
+  BitmapLayer* layer = serial_ ? AsBitmapLayer(doc_.Layers().At(index)) : nullptr;
+  if (!layer) return false;
+  layer->bitmap = copy_;
+  doc_.SetLayerLocation(*layer, location_);
+  doc_.SelectLayer(nullptr);
+  doc_.SelectLayer(layer);
+  doc_.Changed();
+  return true;
+}
+
+// The dialog's own gauges drive the shadow.
+void TNadSha::Shadow() {
+  BitmapLayer* layer = doc_.SelectedBitmapLayer();
+  if (!layer) return;
+  const int w = layer->bitmap.Width(), h = layer->bitmap.Height();
+  AddDropShadow(layer->bitmap, SDAL.position, RSM.position);
+  FollowGrownBitmap(doc_, *layer, w, h, 0, 0);
+}
+
+void TNadSha::Button1Click() {
+  if (PutBack()) Shadow();
+}
+
+void TNadSha::Button2Click() {
+  if (PutBack()) {
+    history_.RecordGeometryUndo();
+    Shadow();
+  }
+  serial_ = 0;
+  Close(ModalResult::kOk);
+}
+
+void TNadSha::Button3Click() { Close(ModalResult::kCancel); }
+
+void TNadSha::FormClose(ModalResult result) {
+  if (result != ModalResult::kOk) PutBack();
+  copy_ = Bitmap32();
+  serial_ = 0;
+}
+
+}  // namespace lumetta
