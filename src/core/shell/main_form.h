@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/adjust/balance_form.h"
+#include "core/adjust/brightness_form.h"
 #include "core/document/document.h"
 #include "core/document/full_preview_form.h"
 #include "core/document/view_mouse.h"
@@ -11,6 +13,8 @@
 #include "core/effects/effects_panel.h"
 #include "core/forms/form.h"
 #include "core/forms/menu_table.h"
+#include "core/geometry/resize_form.h"
+#include "core/geometry/rotate_form.h"
 #include "core/history/history.h"
 #include "core/io/picture_formats.h"
 #include "core/shell/compress_dialog.h"
@@ -110,6 +114,18 @@ class TMainForm : public Form {
   // "Фон редактора": "Выбрать цвет" and "Шашкой".
   void N102Click();
   void N103Click();
+  // The layer menus' turns and flips: "На 90° вправо", "На 90° влево",
+  // "По горизонтали" (upside down), "По вертикали (зеркальное)" (mirror).
+  void N901Click();
+  void N902Click();
+  void N24Click();
+  void N53Click();
+  // "Произвольный угол": the rotation dialog.
+  void N13Click();
+  // Image: "Resize", "Brightness / Contrast", "Color Balance".
+  void N37Click();
+  void N38Click();
+  void N39Click();
 
   // `StatusBar1`: panel 0 the document's file name, panel 1 its size.
   std::array<std::string, 2> status_panels{"In order to zoom the image use mouse wheel",
@@ -130,7 +146,9 @@ class TMainForm : public Form {
   std::vector<std::string> template_files;
   // Every dialog the main window owns, created with it and kept for the
   // whole run: the list scripts and views reach them through.
-  std::vector<Form*> Dialogs() { return {&full_preview_, &compress_, &gif_type_}; }
+  std::vector<Form*> Dialogs() {
+    return {&full_preview_, &compress_, &gif_type_, &rasm_, &brid_, &gamma_, &povor_};
+  }
   TCompress& compress_dialog() { return compress_; }
   TGifType& gif_type_dialog() { return gif_type_; }
   const SettingsStore& settings() const { return settings_; }
@@ -193,6 +211,8 @@ class TMainForm : public Form {
   // In layer menu `menu`, picture-layer entries need a picture layer; clone,
   // remove mask and delete take `others_enabled`.
   void SetLayerMenuState(const std::string& menu, bool others_enabled);
+  // Shows a tone dialog over the effect target, recorded for Undo.
+  void ShowAdjustment(Form& dialog);
 
   std::string data_folder_;
   SettingsStore settings_;
@@ -207,6 +227,10 @@ class TMainForm : public Form {
   RecentFiles recent_;
   TCompress compress_;
   TGifType gif_type_;
+  TRasm rasm_{services(), document_, history_};
+  TBrid brid_{services(), document_, history_};
+  TGamma gamma_{services(), document_, history_};
+  TPovor povor_{services(), document_, history_};
   MenuEntries menus_;
 };
 

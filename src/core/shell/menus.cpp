@@ -33,12 +33,13 @@ void AddLayerRows(std::vector<Row>& rows, const std::string& prefix, const std::
         {prefix + name, parent, caption, "", true, nullptr, std::string(name) + "Click"});
   };
   rows.push_back({prefix + "Rotate", menu, "Повернуть"});
-  later("N901", prefix + "Rotate", "На 90° вправо");
-  later("N902", prefix + "Rotate", "На 90° влево");
-  later("N13", prefix + "Rotate", "Произвольный угол");
+  rows.push_back({prefix + "N901", prefix + "Rotate", "На 90° вправо", "", true, ON(N901Click)});
+  rows.push_back({prefix + "N902", prefix + "Rotate", "На 90° влево", "", true, ON(N902Click)});
+  rows.push_back({prefix + "N13", prefix + "Rotate", "Произвольный угол", "", true, ON(N13Click)});
   rows.push_back({prefix + "Flip", menu, "Отразить"});
-  later("N24", prefix + "Flip", "По горизонтали");
-  later("N53", prefix + "Flip", "По вертикали (зеркальное)");
+  rows.push_back({prefix + "N24", prefix + "Flip", "По горизонтали", "", true, ON(N24Click)});
+  rows.push_back(
+      {prefix + "N53", prefix + "Flip", "По вертикали (зеркальное)", "", true, ON(N53Click)});
   rows.push_back({prefix + "Borders", menu, "Границы и контур"});
   later("N107", prefix + "Borders", "Добавить границы");
   later("N7", prefix + "Borders", "Рельефный контур");
@@ -87,10 +88,10 @@ std::vector<Row> MenuTable() {
 
       {"N8", "MainMenu1", "Image", "", true, ON(N8Click)},
       {"N33", "N8", "Add Text", "", true, nullptr, "N33Click"},
-      {"N38", "N8", "Brightness / Contrast", "", true, nullptr, "N38Click"},
-      {"N39", "N8", "Color Balance", "", true, nullptr, "N39Click"},
+      {"N38", "N8", "Brightness / Contrast", "", true, ON(N38Click)},
+      {"N39", "N8", "Color Balance", "", true, ON(N39Click)},
       {"mnAddPhoto", "N8", "Добавить фотографию", "", kHidden},
-      {"N37", "N8", "Resize", "", true, nullptr, "N37Click"},
+      {"N37", "N8", "Resize", "", true, ON(N37Click)},
       {"N114", "N8", "Crop", "", true, nullptr, "N114Click"},
       {"mnAddFrame", "N8", "Добавить рамку", "", kHidden},
       {"mnButtonEffect", "N8", "Эффект кнопки", "", kHidden},

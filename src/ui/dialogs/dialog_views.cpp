@@ -4,9 +4,9 @@ namespace lumetta {
 namespace {
 
 constexpr DialogView kDialogViews[] = {
-    {"TFull", MakeFullPreviewView},
-    {"TCompress", MakeCompressView},
-    {"TGifType", MakeGifTypeView},
+    {"TFull", MakeFullPreviewView}, {"TCompress", MakeCompressView}, {"TGifType", MakeGifTypeView},
+    {"TRasm", MakeResizeView},      {"TBrid", MakeBrightnessView},   {"TGamma", MakeBalanceView},
+    {"TPovor", MakeRotateView},
 };
 
 }  // namespace

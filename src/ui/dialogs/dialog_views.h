@@ -22,6 +22,10 @@ std::span<const DialogView> DialogViews();
 QDialog* MakeFullPreviewView(Form& form, QWidget* parent);
 QDialog* MakeCompressView(Form& form, QWidget* parent);
 QDialog* MakeGifTypeView(Form& form, QWidget* parent);
+QDialog* MakeResizeView(Form& form, QWidget* parent);
+QDialog* MakeBrightnessView(Form& form, QWidget* parent);
+QDialog* MakeBalanceView(Form& form, QWidget* parent);
+QDialog* MakeRotateView(Form& form, QWidget* parent);
 
 // `form` as the model a view is made for; an error when the list pairs the
 // view with another form.
