@@ -15,16 +15,16 @@ namespace {
 // from it.
 constexpr double kPi = 3.14159265358979;
 
-void TransformAll(const Bitmap32& source, Bitmap32& destination, const Matrix3& map,
-                  TransformSampling sampling) {
+}  // namespace
+
+void TransformBitmap(const Bitmap32& source, Bitmap32& destination, const Matrix3& map,
+                     TransformSampling sampling) {
   ParallelFor(destination.Height(), std::int64_t{destination.Width()} * 4,
               [&](std::int64_t begin, std::int64_t end) {
                 TransformRows(source, destination, map, sampling, static_cast<int>(begin),
                               static_cast<int>(end));
               });
 }
-
-}  // namespace
 
 TurnedSize TurnedSizeOf(int width, int height, int degrees) {
   const float theta = static_cast<float>(degrees * kPi / 180);
@@ -50,13 +50,13 @@ void RotateSelectedLayer(Document& doc, int degrees, TransformSampling sampling)
   mask.FrameRect(0, 0, w, h, kOpaqueBlack);
   mask.FrameRect(1, 1, w - 1, h - 1, kOpaqueBlack);
   Bitmap32 turned_mask(w2, h2);
-  TransformAll(mask, turned_mask, map, sampling);
+  TransformBitmap(mask, turned_mask, map, sampling);
 
   Bitmap32 colors = layer->bitmap;
   colors.ResetAlpha();
   Bitmap32 result(w2, h2);
   result.Clear(kOpaqueBlack);
-  TransformAll(colors, result, map, sampling);
+  TransformBitmap(colors, result, map, sampling);
   SetAlphaFromIntensity(result, turned_mask);
   result.draw_mode = layer->bitmap.draw_mode;
   result.master_alpha = layer->bitmap.master_alpha;

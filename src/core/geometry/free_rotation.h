@@ -13,6 +13,11 @@ struct TurnedSize {
 };
 TurnedSize TurnedSizeOf(int width, int height, int degrees);
 
+// TransformRows over every row of `destination`, split over the filter
+// threads; the rows are independent, so the result is the same for any count.
+void TransformBitmap(const Bitmap32& source, Bitmap32& destination, const Matrix3& map,
+                     TransformSampling sampling);
+
 // Turns the selected picture layer by `degrees`, clockwise on the screen for a
 // positive angle, about its centre, into a bitmap of the rounded turned size;
 // the corners it leaves are transparent and so is a 2-pixel band along the old

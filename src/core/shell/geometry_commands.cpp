@@ -1,3 +1,5 @@
+#include "core/effects/effect_backup.h"
+#include "core/geometry/crops.h"
 #include "core/geometry/layer_turns.h"
 #include "core/shell/main_form.h"
 
@@ -13,6 +15,22 @@ void TMainForm::N53Click() { FlipSelectedLayer(document_, history_, false); }
 void TMainForm::N13Click() {
   if (!document_.SelectedBitmapLayer()) throw Error("Select a picture layer first.");
   services().ShowModal(povor_);
+}
+
+void TMainForm::N54Click() {
+  if (!document_.SelectedBitmapLayer()) throw Error("Select a picture layer first.");
+  services().ShowModal(crop_la_);
+}
+
+void TMainForm::N114Click() {
+  StartCanvasCrop(document_);
+  services().ShowModeless(crop_canvas_);
+}
+
+// The crop leaves no effect to take back: its backup went with the old size.
+void TMainForm::Button1Click() {
+  CropCanvas(document_, history_);
+  EmptyEffectBackup(effect_host_);
 }
 
 void TMainForm::N37Click() { services().ShowModal(rasm_); }

@@ -13,6 +13,8 @@
 #include "core/effects/effects_panel.h"
 #include "core/forms/form.h"
 #include "core/forms/menu_table.h"
+#include "core/geometry/crop_canvas_form.h"
+#include "core/geometry/crop_layer_form.h"
 #include "core/geometry/resize_form.h"
 #include "core/geometry/rotate_form.h"
 #include "core/history/history.h"
@@ -42,6 +44,10 @@ class TMainForm : public Form {
   History& history() { return history_; }
   const History& history() const { return history_; }
   ViewMouse& view_mouse() { return view_mouse_; }
+  // What a script's frame drag moves: the layer crop dialog's own frame while
+  // it shows, else the main view's.
+  ViewMouse& DragTarget() { return crop_la_.IsShowing() ? crop_la_.CroposMouse() : view_mouse_; }
+  Document& DragDocument() { return crop_la_.IsShowing() ? crop_la_.CroposDocument() : document_; }
   FullPreviewForm& full_preview() { return full_preview_; }
 
   // `DocumentModified`.
@@ -122,6 +128,11 @@ class TMainForm : public Form {
   void N53Click();
   // "Произвольный угол": the rotation dialog.
   void N13Click();
+  // "Обрезать слой": the layer crop dialog.
+  void N54Click();
+  // Image: "Crop" starts the crop rectangle; `Button1Click` crops to it.
+  void N114Click();
+  void Button1Click();
   // Image: "Resize", "Brightness / Contrast", "Color Balance".
   void N37Click();
   void N38Click();
@@ -147,7 +158,8 @@ class TMainForm : public Form {
   // Every dialog the main window owns, created with it and kept for the
   // whole run: the list scripts and views reach them through.
   std::vector<Form*> Dialogs() {
-    return {&full_preview_, &compress_, &gif_type_, &rasm_, &brid_, &gamma_, &povor_};
+    return {&full_preview_, &compress_, &gif_type_,    &rasm_,   &brid_,
+            &gamma_,        &povor_,    &crop_canvas_, &crop_la_};
   }
   TCompress& compress_dialog() { return compress_; }
   TGifType& gif_type_dialog() { return gif_type_; }
@@ -231,6 +243,8 @@ class TMainForm : public Form {
   TBrid brid_{services(), document_, history_};
   TGamma gamma_{services(), document_, history_};
   TPovor povor_{services(), document_, history_};
+  TCropCanvas crop_canvas_{services(), document_, history_, [this] { Button1Click(); }};
+  TCropLa crop_la_{services(), document_, history_};
   MenuEntries menus_;
 };
 

@@ -46,7 +46,7 @@ void AddLayerRows(std::vector<Row>& rows, const std::string& prefix, const std::
   later("N23", menu, "Прозрачный цвет");
   later("N69", menu, "Маска слоя");
   later("N135", menu, "Добавить тень");
-  later("N54", menu, "Обрезать слой");
+  rows.push_back({prefix + "N54", menu, "Обрезать слой", "", true, ON(N54Click)});
   const bool main_menu = prefix == "mn";
   rows.push_back({prefix + "Clone", menu, "Клонировать", main_menu ? "Ctrl+D" : "", true,
                   [](TMainForm& f) { CloneSelectedLayer(f.document()); }, "N88Click"});
@@ -92,7 +92,7 @@ std::vector<Row> MenuTable() {
       {"N39", "N8", "Color Balance", "", true, ON(N39Click)},
       {"mnAddPhoto", "N8", "Добавить фотографию", "", kHidden},
       {"N37", "N8", "Resize", "", true, ON(N37Click)},
-      {"N114", "N8", "Crop", "", true, nullptr, "N114Click"},
+      {"N114", "N8", "Crop", "", true, ON(N114Click)},
       {"mnAddFrame", "N8", "Добавить рамку", "", kHidden},
       {"mnButtonEffect", "N8", "Эффект кнопки", "", kHidden},
       {"mnBorders", "N8", "Границы", "", kHidden},
@@ -147,6 +147,7 @@ void TMainForm::BuildMenus() {
   menus_.Build(*this, MenuTable());
   Menu("Save1").enabled = Menu("N3").enabled = false;
   Menu("N17").enabled = Menu("N18").enabled = false;
+  Menu("N114").hint = "Обрезать холст";
 }
 
 void TMainForm::RegisterButtons() {

@@ -4,9 +4,11 @@ namespace lumetta {
 namespace {
 
 constexpr DialogView kDialogViews[] = {
-    {"TFull", MakeFullPreviewView}, {"TCompress", MakeCompressView}, {"TGifType", MakeGifTypeView},
-    {"TRasm", MakeResizeView},      {"TBrid", MakeBrightnessView},   {"TGamma", MakeBalanceView},
-    {"TPovor", MakeRotateView},
+    {"TFull", MakeFullPreviewView}, {"TCompress", MakeCompressView},
+    {"TGifType", MakeGifTypeView},  {"TRasm", MakeResizeView},
+    {"TBrid", MakeBrightnessView},  {"TGamma", MakeBalanceView},
+    {"TPovor", MakeRotateView},     {"TCropCanvas", MakeCropCanvasView},
+    {"TCropLa", MakeCropLayerView},
 };
 
 }  // namespace
