@@ -60,6 +60,15 @@ inline Color32 Bilinear(const Bitmap32& s, double u, double v) {
   const int x = static_cast<int>(fu), y = static_cast<int>(fv);
   const auto wx = static_cast<std::uint32_t>((u - fu) * 256);
   const auto wy = static_cast<std::uint32_t>((v - fv) * 256);
+  // Inside, the four pixels are read straight from two rows; only the
+  // outermost ring needs the bounds check.
+  if (static_cast<unsigned>(x) < static_cast<unsigned>(s.Width() - 1) &&
+      static_cast<unsigned>(y) < static_cast<unsigned>(s.Height() - 1)) {
+    const Color32* row = s.Row(y) + x;
+    const Color32* next = row + s.Width();
+    return BlendChannels(BlendChannels(next[1], next[0], wx), BlendChannels(row[1], row[0], wx),
+                         wy);
+  }
   const Color32 top = BlendChannels(At(s, x + 1, y), At(s, x, y), wx);
   const Color32 bottom = BlendChannels(At(s, x + 1, y + 1), At(s, x, y + 1), wx);
   return BlendChannels(bottom, top, wy);
