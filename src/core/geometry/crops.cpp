@@ -6,6 +6,7 @@
 #include "core/document/layer_geometry.h"
 #include "core/document/layer_panel.h"
 #include "core/error.h"
+#include "core/geometry/blank_like.h"
 #include "core/geometry/crop_previews.h"
 #include "core/image/rounding.h"
 
@@ -24,7 +25,7 @@ Rect ClippedSource(const FloatRect& area, int width, int height, const char* wha
 }
 
 Bitmap32 CutOut(const Bitmap32& source, const Rect& r) {
-  Bitmap32 result(r.Width(), r.Height());
+  Bitmap32 result = BlankLike(source, r.Width(), r.Height());
   for (int y = 0; y < r.Height(); ++y)
     std::copy_n(source.Row(r.top + y) + r.left, r.Width(), result.Row(y));
   return result;
@@ -75,8 +76,6 @@ void CropSelectedLayer(Document& doc, History& history, const FloatRect& area) {
   const double sy = std::fabs(layer->location.bottom - layer->location.top) / bitmap.Height();
   Bitmap32 cut = CutOut(bitmap, r);
   cut.draw_mode = DrawMode::dmBlend;
-  cut.master_alpha = bitmap.master_alpha;
-  cut.stretch_filter = bitmap.stretch_filter;
   history.RecordGeometryUndo();
   layer->bitmap = std::move(cut);
   LayerResetScaleClick(doc);

@@ -5,6 +5,7 @@
 #include "core/document/layer_panel.h"
 #include "core/effects/filters/parallel_rows.h"
 #include "core/error.h"
+#include "core/geometry/blank_like.h"
 #include "core/image/bitmap_ops.h"
 #include "core/image/rounding.h"
 
@@ -54,13 +55,10 @@ void RotateSelectedLayer(Document& doc, int degrees, TransformSampling sampling)
 
   Bitmap32 colors = layer->bitmap;
   colors.ResetAlpha();
-  Bitmap32 result(w2, h2);
+  Bitmap32 result = BlankLike(layer->bitmap, w2, h2);
   result.Clear(kOpaqueBlack);
   TransformBitmap(colors, result, map, sampling);
   SetAlphaFromIntensity(result, turned_mask);
-  result.draw_mode = layer->bitmap.draw_mode;
-  result.master_alpha = layer->bitmap.master_alpha;
-  result.stretch_filter = layer->bitmap.stretch_filter;
 
   const FloatRect old = layer->location;
   doc.SelectLayer(nullptr);

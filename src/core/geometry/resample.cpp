@@ -7,6 +7,7 @@
 
 #include "core/effects/filters/parallel_rows.h"
 #include "core/error.h"
+#include "core/geometry/blank_like.h"
 
 namespace lumetta {
 namespace {
@@ -135,11 +136,7 @@ Bitmap32 Resample(const Bitmap32& source, int width, int height, ResampleFilter 
   if (source.Empty()) throw Error("There is no picture to resize.");
   if (width < 1 || height < 1) throw Error("A picture must be at least 1 x 1 pixels.");
   CheckPictureSize(width, height);
-  Bitmap32 result(width, height);
-  result.draw_mode = source.draw_mode;
-  result.master_alpha = source.master_alpha;
-  result.stretch_filter = source.stretch_filter;
-  result.outer_color = source.outer_color;
+  Bitmap32 result = BlankLike(source, width, height);
   if (filter == ResampleFilter::kNearest) return Nearest(source, std::move(result));
 
   const Taps across = MakeTaps(source.Width(), width, filter);
