@@ -93,6 +93,12 @@ compare Swirl "magick -swirl 90" magick-swirl
 compare Wave "magick -wave 10x40" magick-wave
 compare Zigzag "magick -wave 20x80" magick-wave-20
 compare DisplaceByMap "vips mapim nearest" vips-mapim
+compare ResampleNearest "vips resize 0.5 nearest" vips-resize-nearest
+compare ResampleBilinear "vips resize 0.5 linear" vips-resize-linear
+compare ResampleSpline "vips resize 0.5 cubic" vips-resize-cubic
+# vips similarity is the bilinear turn about the centre, as ours.
+compare Rotate45 "vips similarity 45 bilinear" vips-rotate-45
+compare ColorBalance "vips maplut (one table)" vips-maplut
 # Of vips's two equivalents for sharpening, the faster is the one to beat.
 read -r conv_ms _ <<<"$(peer vips-conv-sharpen)"
 read -r sharpen_ms _ <<<"$(peer vips-sharpen)"
@@ -112,7 +118,7 @@ printf '%s\n' "${rows[@]}" | awk -v memcpy="${memcpy% *}" '
   {
     split($0, halves, "|")
     split(halves[1], f, " ")
-    per_pixel = (f[1] == "Invert" || f[1] == "Posterize" || f[1] == "ColorNoise" || f[1] == "MonoNoise" || f[1] == "Mosaic")
+    per_pixel = (f[1] == "Invert" || f[1] == "Posterize" || f[1] == "ColorNoise" || f[1] == "MonoNoise" || f[1] == "Mosaic" || f[1] == "ColorBalance")
     printf "%-15s %9.1f %4d  %-28s %9.1f %4d %9.1f %9s\n", f[1], f[2], f[3], halves[2], f[4], f[5], f[4] / f[2], per_pixel ? sprintf("%.2f", f[2] / memcpy) : ""
   }
   END { printf "\nmemcpy of the picture: %.1f ms (1 thread)\n", memcpy }'

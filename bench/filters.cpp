@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "core/adjust/color_balance.h"
 #include "core/effects/filters/parallel_rows.h"
+#include "core/geometry/free_rotation.h"
+#include "core/geometry/resample.h"
 #include "core/image/picture24.h"
 
 namespace {
@@ -176,6 +179,61 @@ void BM_SharpenPicture(benchmark::State& s) {
   ToDestination(s, [](const Picture24& a, Picture24& b) { SharpenPicture(a, b, 5); });
 }
 
+// The geometry and tone routines work on 32-bit pictures: the same photo,
+// opaque.
+const Bitmap32& PhotoBitmap() {
+  static const Bitmap32 photo = [] {
+    const Picture24& p = Photo();
+    Bitmap32 b(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+      const std::uint8_t* in = p.Row(y);
+      Color32* out = b.Row(y);
+      for (int x = 0; x < kWidth; ++x, in += 3) out[x] = MakeColor32(in[2], in[1], in[0]);
+    }
+    return b;
+  }();
+  return photo;
+}
+
+// Halving, as vips resize 0.5 and magick -resize 50% do.
+void Resample(benchmark::State& state, ResampleFilter filter) {
+  const Bitmap32& src = PhotoBitmap();
+  for (auto _ : state) {
+    Bitmap32 half = lumetta::Resample(src, kWidth / 2, kHeight / 2, filter);
+    benchmark::DoNotOptimize(half.Bits());
+  }
+  Report(state);
+}
+void BM_ResampleNearest(benchmark::State& s) { Resample(s, ResampleFilter::kNearest); }
+void BM_ResampleBilinear(benchmark::State& s) { Resample(s, ResampleFilter::kBilinear); }
+void BM_ResampleSpline(benchmark::State& s) { Resample(s, ResampleFilter::kSpline); }
+
+// 45 degrees about the centre into the turned size, as the rotation dialog
+// turns the colors (the alpha mask costs the same once more).
+void BM_Rotate45(benchmark::State& state) {
+  const Bitmap32& src = PhotoBitmap();
+  const TurnedSize size = TurnedSizeOf(kWidth, kHeight, 45);
+  const Matrix3 map = Matrix3::Translation(size.width / 2, size.height / 2) *
+                      Matrix3::Rotation(3.14159265358979 / 4) *
+                      Matrix3::Translation(-kWidth / 2.0, -kHeight / 2.0);
+  Bitmap32 dst(static_cast<int>(size.width + 0.5f), static_cast<int>(size.height + 0.5f));
+  for (auto _ : state) {
+    dst.Clear(kOpaqueBlack);
+    TransformBitmap(src, dst, map, TransformSampling::kBilinear);
+    benchmark::ClobberMemory();
+  }
+  Report(state);
+}
+
+void BM_ColorBalance(benchmark::State& state) {
+  Bitmap32 b = PhotoBitmap();
+  for (auto _ : state) {
+    AdjustColorBalance(b, 20, -10, 5, BalanceMode::kQuality);
+    benchmark::ClobberMemory();
+  }
+  Report(state);
+}
+
 #define FILTER_BENCHMARK(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->UseRealTime()
 FILTER_BENCHMARK(BM_Memcpy);
 FILTER_BENCHMARK(BM_Invert);
@@ -192,6 +250,11 @@ FILTER_BENCHMARK(BM_Wave);
 FILTER_BENCHMARK(BM_Zigzag);
 FILTER_BENCHMARK(BM_DisplaceByMap);
 FILTER_BENCHMARK(BM_SharpenPicture);
+FILTER_BENCHMARK(BM_ResampleNearest);
+FILTER_BENCHMARK(BM_ResampleBilinear);
+FILTER_BENCHMARK(BM_ResampleSpline);
+FILTER_BENCHMARK(BM_Rotate45);
+FILTER_BENCHMARK(BM_ColorBalance);
 
 }  // namespace
 

@@ -110,6 +110,21 @@ int main(int argc, char** argv) {
       {"vips-gaussblur", [&] { Evaluate(p.photo.gaussblur(6, Integer())); }},
       {"vips-conv-sharpen", [&] { Evaluate(p.photo.conv(p.sharpen_mask, Integer())); }},
       {"vips-sharpen", [&] { Evaluate(p.photo.sharpen()); }},
+      {"vips-resize-nearest",
+       [&] {
+         Evaluate(p.photo.resize(0.5, VImage::option()->set("kernel", VIPS_KERNEL_NEAREST)));
+       }},
+      {"vips-resize-linear",
+       [&] { Evaluate(p.photo.resize(0.5, VImage::option()->set("kernel", VIPS_KERNEL_LINEAR))); }},
+      {"vips-resize-cubic",
+       [&] { Evaluate(p.photo.resize(0.5, VImage::option()->set("kernel", VIPS_KERNEL_CUBIC))); }},
+      {"vips-rotate-45",
+       [&] {
+         Evaluate(p.photo.similarity(
+             VImage::option()
+                 ->set("angle", 45.0)
+                 ->set("interpolate", vips::VInterpolate::new_from_name("bilinear"))));
+       }},
       {"vips-mapim",
        [&] {
          Evaluate(p.photo.mapim(
@@ -124,6 +139,7 @@ int main(int argc, char** argv) {
       {"magick-swirl", [](Magick::Image& i) { i.swirl(90); }},
       {"magick-wave", [](Magick::Image& i) { i.wave(10, 40); }},
       {"magick-wave-20", [](Magick::Image& i) { i.wave(20, 80); }},
+      {"magick-rotate-45", [](Magick::Image& i) { i.rotate(45); }},
   };
 
   auto magick_ms = [&](const std::function<void(Magick::Image&)>& operation) {

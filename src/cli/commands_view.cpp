@@ -115,9 +115,9 @@ void Drag(ScriptRunner& r, const Words& args) {
   const MouseWords words = ParseMouseWords(args, 3);
   if (words.button != MouseButton::kLeft) throw ScriptError("drag takes shift, ctrl or alt");
   TMainForm& main = r.app().main_form();
-  const RubberbandLayer* band = main.document().RubberBand();
+  const RubberbandLayer* band = main.DragDocument().RubberBand();
   if (!band || !band->visible) throw Error("No layer is selected, so there is no frame to drag.");
-  main.view_mouse().DragBand(handle, dx, dy, words.modifiers);
+  main.DragTarget().DragBand(handle, dx, dy, words.modifiers);
 }
 
 void WriteLayer(ScriptRunner& r, const Words& args) {

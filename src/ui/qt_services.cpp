@@ -15,6 +15,7 @@
 #include "core/error.h"
 #include "core/forms/form.h"
 #include "platform/qimage_bridge.h"
+#include "ui/dialogs/form_dialog.h"
 #include "ui/qt_text.h"
 
 namespace lumetta {
@@ -100,6 +101,16 @@ std::optional<WinColor> QtServices::ChooseColor(WinColor initial) {
   return ToWinColor(chosen.rgb());
 }
 
+namespace {
+
+// Activation may have set controls (a dialog showing the picture's size):
+// the widgets read them before the window appears.
+void ShowModel(QDialog* view) {
+  if (auto* dialog = dynamic_cast<FormDialog*>(view)) dialog->Refresh();
+}
+
+}  // namespace
+
 QDialog* QtServices::ViewOf(Form& form) {
   if (auto it = views_.find(&form); it != views_.end() && it->second) return it->second;
   const auto factory = factories_.find(form.Name());
@@ -116,6 +127,7 @@ ModalResult QtServices::ShowModal(Form& form) {
   QDialog* view = ViewOf(form);
   return RunModal([&] {
     form.Shown();
+    ShowModel(view);
     if (form.IsShowing()) view->exec();
     // Closed by the window manager rather than by the model: that is the
     // title-bar button.
@@ -127,6 +139,7 @@ ModalResult QtServices::ShowModal(Form& form) {
 void QtServices::ShowModeless(Form& form) {
   QDialog* view = ViewOf(form);
   form.Shown();
+  ShowModel(view);
   view->show();
   view->raise();
 }

@@ -29,11 +29,18 @@ ChannelTable ContrastTable(int amount) {
 }
 
 void ApplyChannelTable(const ChannelTable& table, Color32* pixels, std::int64_t count) {
-  const std::uint8_t* t = table.data();
+  ApplyChannelTables(table, table, table, pixels, count);
+}
+
+void ApplyChannelTables(const ChannelTable& red, const ChannelTable& green,
+                        const ChannelTable& blue, Color32* pixels, std::int64_t count) {
+  const std::uint8_t* r = red.data();
+  const std::uint8_t* g = green.data();
+  const std::uint8_t* b = blue.data();
   for (std::int64_t i = 0; i < count; ++i) {
     const Color32 p = pixels[i];
-    pixels[i] = (p & 0xFF000000u) | Color32{t[(p >> 16) & 0xFF]} << 16 |
-                Color32{t[(p >> 8) & 0xFF]} << 8 | t[p & 0xFF];
+    pixels[i] = (p & 0xFF000000u) | Color32{r[(p >> 16) & 0xFF]} << 16 |
+                Color32{g[(p >> 8) & 0xFF]} << 8 | b[p & 0xFF];
   }
 }
 

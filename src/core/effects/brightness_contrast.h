@@ -20,6 +20,9 @@ ChannelTable ContrastTable(int amount);
 
 // Red, green and blue of `count` pixels through the table; alpha kept.
 void ApplyChannelTable(const ChannelTable& table, Color32* pixels, std::int64_t count);
+// The same with a table of each channel's own.
+void ApplyChannelTables(const ChannelTable& red, const ChannelTable& green,
+                        const ChannelTable& blue, Color32* pixels, std::int64_t count);
 
 // Every pixel's red, green and blue scaled by 1 + amount / 255 (amount may be
 // negative); alpha kept. Amount 0 changes nothing.

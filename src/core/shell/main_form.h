@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/adjust/balance_form.h"
+#include "core/adjust/brightness_form.h"
 #include "core/decoration/decoration_panel.h"
 #include "core/decoration/maski_form.h"
 #include "core/decoration/nadsha_form.h"
@@ -16,6 +18,10 @@
 #include "core/effects/effects_panel.h"
 #include "core/forms/form.h"
 #include "core/forms/menu_table.h"
+#include "core/geometry/crop_canvas_form.h"
+#include "core/geometry/crop_layer_form.h"
+#include "core/geometry/resize_form.h"
+#include "core/geometry/rotate_form.h"
 #include "core/history/history.h"
 #include "core/io/picture_formats.h"
 #include "core/shell/about_box_form.h"
@@ -44,6 +50,10 @@ class TMainForm : public Form {
   History& history() { return history_; }
   const History& history() const { return history_; }
   ViewMouse& view_mouse() { return view_mouse_; }
+  // What a script's frame drag moves: the layer crop dialog's own frame while
+  // it shows, else the main view's.
+  ViewMouse& DragTarget() { return crop_la_.IsShowing() ? crop_la_.CroposMouse() : view_mouse_; }
+  Document& DragDocument() { return crop_la_.IsShowing() ? crop_la_.CroposDocument() : document_; }
   FullPreviewForm& full_preview() { return full_preview_; }
 
   // `DocumentModified`.
@@ -130,6 +140,23 @@ class TMainForm : public Form {
   // "Фон редактора": "Выбрать цвет" and "Шашкой".
   void N102Click();
   void N103Click();
+  // The layer menus' turns and flips: "На 90° вправо", "На 90° влево",
+  // "По горизонтали" (upside down), "По вертикали (зеркальное)" (mirror).
+  void N901Click();
+  void N902Click();
+  void N24Click();
+  void N53Click();
+  // "Произвольный угол": the rotation dialog.
+  void N13Click();
+  // "Обрезать слой": the layer crop dialog.
+  void N54Click();
+  // Image: "Crop" starts the crop rectangle; `Button1Click` crops to it.
+  void N114Click();
+  void Button1Click();
+  // Image: "Resize", "Brightness / Contrast", "Color Balance".
+  void N37Click();
+  void N38Click();
+  void N39Click();
 
   // `StatusBar1`: panel 0 the document's file name, panel 1 its size.
   std::array<std::string, 2> status_panels{"In order to zoom the image use mouse wheel",
@@ -151,8 +178,9 @@ class TMainForm : public Form {
   // Every dialog the main window owns, created with it and kept for the
   // whole run: the list scripts and views reach them through.
   std::vector<Form*> Dialogs() {
-    return {&full_preview_, &compress_, &gif_type_, &about_box_,
-            &raiser_,       &maski_,    &nadsha_,   &svch_};
+    return {&full_preview_, &compress_, &gif_type_,    &about_box_, &raiser_,
+            &maski_,        &nadsha_,   &svch_,        &rasm_,      &brid_,
+            &gamma_,        &povor_,    &crop_canvas_, &crop_la_};
   }
   TCompress& compress_dialog() { return compress_; }
   TGifType& gif_type_dialog() { return gif_type_; }
@@ -219,6 +247,8 @@ class TMainForm : public Form {
   // In layer menu `menu`, picture-layer entries need a picture layer; clone,
   // remove mask and delete take `others_enabled`.
   void SetLayerMenuState(const std::string& menu, bool others_enabled);
+  // Shows a tone dialog over the effect target, recorded for Undo.
+  void ShowAdjustment(Form& dialog);
 
   std::string data_folder_;
   SettingsStore settings_;
@@ -239,6 +269,12 @@ class TMainForm : public Form {
   TCompress compress_;
   TGifType gif_type_;
   TAboutBox about_box_{services(), kSupportMail};
+  TRasm rasm_{services(), document_, history_};
+  TBrid brid_{services(), document_, history_};
+  TGamma gamma_{services(), document_, history_};
+  TPovor povor_{services(), document_, history_};
+  TCropCanvas crop_canvas_{services(), document_, history_, [this] { Button1Click(); }};
+  TCropLa crop_la_{services(), document_, history_};
   MenuEntries menus_;
 };
 

@@ -33,19 +33,20 @@ void AddLayerRows(std::vector<Row>& rows, const std::string& prefix, const std::
         {prefix + name, parent, caption, "", true, nullptr, std::string(name) + "Click"});
   };
   rows.push_back({prefix + "Rotate", menu, "Повернуть"});
-  later("N901", prefix + "Rotate", "На 90° вправо");
-  later("N902", prefix + "Rotate", "На 90° влево");
-  later("N13", prefix + "Rotate", "Произвольный угол");
+  rows.push_back({prefix + "N901", prefix + "Rotate", "На 90° вправо", "", true, ON(N901Click)});
+  rows.push_back({prefix + "N902", prefix + "Rotate", "На 90° влево", "", true, ON(N902Click)});
+  rows.push_back({prefix + "N13", prefix + "Rotate", "Произвольный угол", "", true, ON(N13Click)});
   rows.push_back({prefix + "Flip", menu, "Отразить"});
-  later("N24", prefix + "Flip", "По горизонтали");
-  later("N53", prefix + "Flip", "По вертикали (зеркальное)");
+  rows.push_back({prefix + "N24", prefix + "Flip", "По горизонтали", "", true, ON(N24Click)});
+  rows.push_back(
+      {prefix + "N53", prefix + "Flip", "По вертикали (зеркальное)", "", true, ON(N53Click)});
   rows.push_back({prefix + "Borders", menu, "Границы и контур"});
   later("N107", prefix + "Borders", "Добавить границы");
   rows.push_back({prefix + "N7", prefix + "Borders", "Рельефный контур", "", true, ON(N7Click)});
   later("N23", menu, "Прозрачный цвет");
   rows.push_back({prefix + "N69", menu, "Маска слоя", "", true, ON(N69Click)});
   rows.push_back({prefix + "N135", menu, "Добавить тень", "", true, ON(N135Click)});
-  later("N54", menu, "Обрезать слой");
+  rows.push_back({prefix + "N54", menu, "Обрезать слой", "", true, ON(N54Click)});
   const bool main_menu = prefix == "mn";
   rows.push_back({prefix + "Clone", menu, "Клонировать", main_menu ? "Ctrl+D" : "", true,
                   [](TMainForm& f) { CloneSelectedLayer(f.document()); }, "N88Click"});
@@ -87,11 +88,11 @@ std::vector<Row> MenuTable() {
 
       {"N8", "MainMenu1", "Image", "", true, ON(N8Click)},
       {"N33", "N8", "Add Text", "", true, nullptr, "N33Click"},
-      {"N38", "N8", "Brightness / Contrast", "", true, nullptr, "N38Click"},
-      {"N39", "N8", "Color Balance", "", true, nullptr, "N39Click"},
+      {"N38", "N8", "Brightness / Contrast", "", true, ON(N38Click)},
+      {"N39", "N8", "Color Balance", "", true, ON(N39Click)},
       {"mnAddPhoto", "N8", "Добавить фотографию", "", kHidden},
-      {"N37", "N8", "Resize", "", true, nullptr, "N37Click"},
-      {"N114", "N8", "Crop", "", true, nullptr, "N114Click"},
+      {"N37", "N8", "Resize", "", true, ON(N37Click)},
+      {"N114", "N8", "Crop", "", true, ON(N114Click)},
       {"mnAddFrame", "N8", "Добавить рамку", "", kHidden},
       {"mnButtonEffect", "N8", "Эффект кнопки", "", kHidden},
       {"mnBorders", "N8", "Границы", "", kHidden},
@@ -146,6 +147,7 @@ void TMainForm::BuildMenus() {
   menus_.Build(*this, MenuTable());
   Menu("Save1").enabled = Menu("N3").enabled = false;
   Menu("N17").enabled = Menu("N18").enabled = false;
+  Menu("N114").hint = "Обрезать холст";
 }
 
 void TMainForm::RegisterButtons() {

@@ -34,6 +34,12 @@ QSlider* FormBinder::Slider(const std::string& name, Qt::Orientation orientation
   return GaugeWidget(name, gauge, new QSlider(orientation, parent_));
 }
 
+QSlider* FormBinder::ReleaseSlider(const std::string& name) {
+  QSlider* slider = Slider(name);
+  slider->setTracking(false);
+  return slider;
+}
+
 QSpinBox* FormBinder::UpDown(const std::string& name) {
   const auto& gauge = Expect<Gauge>(name, "an up-down");
   return GaugeWidget(name, gauge, new QSpinBox(parent_));

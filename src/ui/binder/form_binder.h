@@ -87,6 +87,9 @@ class FormBinder : public QObject {
   // decimals. Given `up_down`, the box's arrows are that gauge: typing goes
   // to the number box, the arrows and arrow keys to the up-down.
   QSlider* Slider(const std::string& name, Qt::Orientation orientation = Qt::Horizontal);
+  // A slider whose handler is heavy (a preview): a drag reports its value
+  // once, when the handle is let go.
+  QSlider* ReleaseSlider(const std::string& name);
   QSpinBox* UpDown(const std::string& name);
   QAbstractSpinBox* NumberBox(const std::string& name, const std::string& up_down = {});
 

@@ -27,6 +27,12 @@ QDialog* MakeRaiserView(Form& form, QWidget* parent);
 QDialog* MakeMaskiView(Form& form, QWidget* parent);
 QDialog* MakeNadShaView(Form& form, QWidget* parent);
 QDialog* MakeSvchView(Form& form, QWidget* parent);
+QDialog* MakeResizeView(Form& form, QWidget* parent);
+QDialog* MakeBrightnessView(Form& form, QWidget* parent);
+QDialog* MakeBalanceView(Form& form, QWidget* parent);
+QDialog* MakeRotateView(Form& form, QWidget* parent);
+QDialog* MakeCropCanvasView(Form& form, QWidget* parent);
+QDialog* MakeCropLayerView(Form& form, QWidget* parent);
 
 // `form` as the model a view is made for; an error when the list pairs the
 // view with another form.

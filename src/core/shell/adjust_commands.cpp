@@ -1,0 +1,33 @@
+#include "core/document/layer_panel.h"
+#include "core/shell/main_form.h"
+
+// The Image menu's tone dialogs.
+
+namespace lumetta {
+
+// The dialog works on the selected layer as if it were opaque, so that what
+// the user judges is the layer's own colors; its opacity comes back after,
+// also when the dialog fails.
+void TMainForm::ShowAdjustment(Form& dialog) {
+  history_.RecordEffectUndo();
+  Gauge& opacity = document_.layer_panel.layer_opacity;
+  const int kept = opacity.position;
+  const bool lift = document_.SelectedBitmapLayer() && kept != 255;
+  const auto set_opacity = [&](int position) {
+    opacity.position = position;
+    LayerOpacityChange(document_);
+  };
+  if (lift) set_opacity(255);
+  try {
+    services().ShowModal(dialog);
+  } catch (...) {
+    if (lift) set_opacity(kept);
+    throw;
+  }
+  if (lift) set_opacity(kept);
+}
+
+void TMainForm::N38Click() { ShowAdjustment(brid_); }
+void TMainForm::N39Click() { ShowAdjustment(gamma_); }
+
+}  // namespace lumetta
