@@ -8,6 +8,7 @@
 #include "core/document/layer_commands.h"
 #include "core/document/zoom.h"
 #include "core/effects/effect_backup.h"
+#include "core/effects/preview_history.h"
 #include "core/error.h"
 #include "core/io/folder_listing.h"
 #include "core/io/picture_files.h"
@@ -164,28 +165,17 @@ void DecorationPanel::PrepareMode(int mode) {
 void DecorationPanel::Button4Click() {
   const int mode = FMode.index;
   PrepareMode(mode);
-  const bool replaces_preview = history_.UndoHoldsPreview();
-  if (replaces_preview) history_.Undo();
-  const std::uint64_t records = history_.UndoRecords();
-  try {
-    history_.RecordMainPictureAndLayersUndo();
-    RunMode(mode);
-  } catch (...) {
-    // A failed preview leaves the document as it was, the preview it
-    // replaced included.
-    if (history_.UndoRecords() != records) history_.TakeBack();
-    if (replaces_preview) {
-      history_.Redo();
-      history_.MarkPreview();
-    }
-    edge_mask_ = Bitmap32();
-    host_.PictureChanged();
-    throw;
-  }
-  edge_mask_ = Bitmap32();
-  FitToWindow(doc_);
-  host_.PictureChanged();
-  history_.MarkPreview();
+  RunPreview(
+      history_,
+      [&] {
+        history_.RecordMainPictureAndLayersUndo();
+        RunMode(mode);
+        FitToWindow(doc_);
+      },
+      [this] {
+        edge_mask_ = Bitmap32();
+        host_.PictureChanged();
+      });
   EmptyEffectBackup(host_);
 }
 

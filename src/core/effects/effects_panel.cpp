@@ -98,28 +98,16 @@ void EffectsPanel::DAVISClick() {
 void EffectsPanel::PrevClick() {
   const int c = EFBox.index, i = Prev.selected;
   if (!IsCatalogThumbnail(c, i)) return;
-  const bool replaces_preview = history_.UndoHoldsPreview();
-  if (replaces_preview) history_.Undo();
   const ColorChoice color =
       Precig.checked ? ColorChoice{ColCol.color, BridBar.position} : PresetColor(i);
-  const std::uint64_t records = history_.UndoRecords();
-  try {
-    RunCatalogEffect(host_, c, i, color, LBrid.position);
-    BlendAccentOf(c, i);
-  } catch (...) {
-    // A failed preview leaves the document as it was: what the effect
-    // changed goes back, and so does the preview it replaced.
-    if (history_.UndoRecords() != records) history_.TakeBack();
-    if (replaces_preview) {
-      history_.Redo();
-      history_.MarkPreview();
-    }
-    host_.PictureChanged();
-    throw;
-  }
-  if (c == kColorCategory) ColCol.color = color.color;
-  host_.PictureChanged();
-  history_.MarkPreview();
+  RunPreview(
+      history_,
+      [&] {
+        RunCatalogEffect(host_, c, i, color, LBrid.position);
+        BlendAccentOf(c, i);
+        if (c == kColorCategory) ColCol.color = color.color;
+      },
+      [this] { host_.PictureChanged(); });
 }
 
 // The accent limits an effect on the main picture. An effect that changed a

@@ -38,4 +38,28 @@ class PreviewHistory {
   virtual const Bitmap32* MainPictureSnapshot() const = 0;
 };
 
+// Runs `change` as a preview on `history` (a PreviewHistory or the History
+// itself): the last preview is taken back first while the undo slot still
+// holds it. A change that fails leaves the document as it was before, the
+// preview it replaced included. `shown` tells the view either way.
+template <typename PreviewSlots, typename Change, typename Shown>
+void RunPreview(PreviewSlots& history, Change&& change, Shown&& shown) {
+  const bool replaces_preview = history.UndoHoldsPreview();
+  if (replaces_preview) history.Undo();
+  const std::uint64_t records = history.UndoRecords();
+  try {
+    change();
+  } catch (...) {
+    if (history.UndoRecords() != records) history.TakeBack();
+    if (replaces_preview) {
+      history.Redo();
+      history.MarkPreview();
+    }
+    shown();
+    throw;
+  }
+  shown();
+  history.MarkPreview();
+}
+
 }  // namespace lumetta
