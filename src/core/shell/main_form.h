@@ -10,6 +10,7 @@
 #include "core/decoration/maski_form.h"
 #include "core/decoration/nadsha_form.h"
 #include "core/decoration/raiser_form.h"
+#include "core/decoration/stc_form.h"
 #include "core/decoration/svch_form.h"
 #include "core/document/document.h"
 #include "core/document/full_preview_form.h"
@@ -121,6 +122,10 @@ class TMainForm : public Form {
   void N109Click();
   // "Маска слоя" and the layer panel's "Маска": the layer-mask dialog.
   void N69Click() { services().ShowModal(maski_); }
+  // "Прозрачный цвет": the transparent-color tool, until a click or "Закрыть".
+  void N23Click() {
+    if (document_.SelectedBitmapLayer()) services().ShowModeless(stc_);
+  }
   // "Добавить тень": the shadow dialog; the layer panel's "Свечение": the glow.
   void N135Click() {
     if (document_.SelectedBitmapLayer()) services().ShowModal(nadsha_);
@@ -178,9 +183,9 @@ class TMainForm : public Form {
   // Every dialog the main window owns, created with it and kept for the
   // whole run: the list scripts and views reach them through.
   std::vector<Form*> Dialogs() {
-    return {&full_preview_, &compress_, &gif_type_,    &about_box_, &raiser_,
-            &maski_,        &nadsha_,   &svch_,        &rasm_,      &brid_,
-            &gamma_,        &povor_,    &crop_canvas_, &crop_la_};
+    return {&full_preview_, &compress_, &gif_type_, &about_box_,   &raiser_,
+            &maski_,        &nadsha_,   &svch_,     &stc_,         &rasm_,
+            &brid_,         &gamma_,    &povor_,    &crop_canvas_, &crop_la_};
   }
   TCompress& compress_dialog() { return compress_; }
   TGifType& gif_type_dialog() { return gif_type_; }
@@ -265,6 +270,7 @@ class TMainForm : public Form {
   TMaski maski_{services(), effect_host_, data_folder_};
   TNadSha nadsha_{services(), document_, history_};
   TSVCH svch_{services(), document_, history_, data_folder_};
+  TSTC stc_{services(), document_, history_, view_mouse_};
   RecentFiles recent_;
   TCompress compress_;
   TGifType gif_type_;

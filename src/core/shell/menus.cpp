@@ -43,7 +43,7 @@ void AddLayerRows(std::vector<Row>& rows, const std::string& prefix, const std::
   rows.push_back({prefix + "Borders", menu, "Границы и контур"});
   later("N107", prefix + "Borders", "Добавить границы");
   rows.push_back({prefix + "N7", prefix + "Borders", "Рельефный контур", "", true, ON(N7Click)});
-  later("N23", menu, "Прозрачный цвет");
+  rows.push_back({prefix + "N23", menu, "Прозрачный цвет", "", true, ON(N23Click)});
   rows.push_back({prefix + "N69", menu, "Маска слоя", "", true, ON(N69Click)});
   rows.push_back({prefix + "N135", menu, "Добавить тень", "", true, ON(N135Click)});
   rows.push_back({prefix + "N54", menu, "Обрезать слой", "", true, ON(N54Click)});

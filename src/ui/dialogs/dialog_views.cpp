@@ -4,13 +4,14 @@ namespace lumetta {
 namespace {
 
 constexpr DialogView kDialogViews[] = {
-    {"TFull", MakeFullPreviewView},      {"TCompress", MakeCompressView},
-    {"TGifType", MakeGifTypeView},       {"TAboutBox", MakeAboutBoxView},
-    {"TRaiser", MakeRaiserView},         {"TMaski", MakeMaskiView},
-    {"TNadSha", MakeNadShaView},         {"TSVCH", MakeSvchView},
-    {"TRasm", MakeResizeView},           {"TBrid", MakeBrightnessView},
-    {"TGamma", MakeBalanceView},         {"TPovor", MakeRotateView},
-    {"TCropCanvas", MakeCropCanvasView}, {"TCropLa", MakeCropLayerView},
+    {"TFull", MakeFullPreviewView}, {"TCompress", MakeCompressView},
+    {"TGifType", MakeGifTypeView},  {"TAboutBox", MakeAboutBoxView},
+    {"TRaiser", MakeRaiserView},    {"TMaski", MakeMaskiView},
+    {"TNadSha", MakeNadShaView},    {"TSVCH", MakeSvchView},
+    {"TSTC", MakeStcView},          {"TRasm", MakeResizeView},
+    {"TBrid", MakeBrightnessView},  {"TGamma", MakeBalanceView},
+    {"TPovor", MakeRotateView},     {"TCropCanvas", MakeCropCanvasView},
+    {"TCropLa", MakeCropLayerView},
 };
 
 }  // namespace

@@ -27,6 +27,7 @@ QDialog* MakeRaiserView(Form& form, QWidget* parent);
 QDialog* MakeMaskiView(Form& form, QWidget* parent);
 QDialog* MakeNadShaView(Form& form, QWidget* parent);
 QDialog* MakeSvchView(Form& form, QWidget* parent);
+QDialog* MakeStcView(Form& form, QWidget* parent);
 QDialog* MakeResizeView(Form& form, QWidget* parent);
 QDialog* MakeBrightnessView(Form& form, QWidget* parent);
 QDialog* MakeBalanceView(Form& form, QWidget* parent);

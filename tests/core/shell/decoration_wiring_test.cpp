@@ -292,5 +292,37 @@ TEST_F(WiredDecoration, TheGlowGrowsTheLayerAroundItsPictureAndNeedsItsMask) {
   EXPECT_EQ(layer.bitmap.Width(), 400);
 }
 
+// The transparent-color tool: hovering shows the pixel, a click makes that
+// exact color transparent (a half-transparent pixel of the same RGB becomes
+// opaque), undoably; "Закрыть" ends the tool without a change.
+TEST_F(WiredDecoration, TheTransparentColorToolKeysOutTheClickedColor) {
+  BitmapLayer& layer = doc().AddBitmapLayer();
+  layer.bitmap = Solid(4, 4, 0xFF102030u);
+  layer.bitmap.Row(3)[3] = 0x80102030u;
+  layer.bitmap.Row(0)[3] = 0xFFFF0000u;
+  doc().SetLayerLocation(layer, {0, 0, 4, 4});
+  doc().SelectLayer(&layer);
+  const Bitmap32 before = layer.bitmap;
+  const auto at = [&](float x, float y) { return doc().View().Mapping().ToControl({x, y}); };
+
+  Click("ppN23");
+  EXPECT_TRUE(form().view_mouse().picking_color);
+  Form& tool = *app.forms().FindForm("TSTC");
+  tool.UserClick(*tool.Find("Закрыть"));
+  EXPECT_FALSE(form().view_mouse().picking_color);
+  EXPECT_TRUE(SamePixels(layer.bitmap, before));
+
+  Click("ppN23");
+  form().view_mouse().MouseMove({}, at(3.2f, 0.2f));
+  EXPECT_EQ(tool.Find("Panel1")->control->ValueText(), "#FF0000");
+  form().view_mouse().MouseDown(MouseButton::kLeft, {}, at(0.2f, 0.2f));
+  EXPECT_FALSE(tool.IsShowing());
+  EXPECT_EQ(layer.bitmap.Pixel(0, 0), 0x00102030u);
+  EXPECT_EQ(layer.bitmap.Pixel(3, 3), 0xFF102030u);
+  EXPECT_EQ(layer.bitmap.Pixel(3, 0), 0xFFFF0000u);
+  form().N17Click();
+  EXPECT_TRUE(SamePixels(layer.bitmap, before));
+}
+
 }  // namespace
 }  // namespace lumetta
