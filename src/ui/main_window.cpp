@@ -17,6 +17,7 @@
 #include "ui/image_view/main_view_hooks.h"
 #include "ui/image_view/view_bar.h"
 #include "ui/menu_bar_view.h"
+#include "ui/qt_services.h"
 #include "ui/qt_text.h"
 #include "ui/run_command.h"
 #include "ui/side_panel.h"
@@ -141,6 +142,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::Refresh() {
+  if (auto* qt = dynamic_cast<QtServices*>(&form_.services())) qt->RefreshShownViews();
   setWindowTitle(QtText(form_.caption));
   status_file_->setText(QtText(form_.status_panels[0]));
   status_size_->setText(QtText(form_.status_panels[1]));

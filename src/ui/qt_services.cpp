@@ -136,6 +136,11 @@ ModalResult QtServices::ShowModal(Form& form) {
   });
 }
 
+void QtServices::RefreshShownViews() {
+  for (const auto& [form, view] : views_)
+    if (view && view->isVisible()) ShowModel(view);
+}
+
 void QtServices::ShowModeless(Form& form) {
   QDialog* view = ViewOf(form);
   form.Shown();

@@ -36,6 +36,9 @@ class QtServices : public QObject, public Services {
   std::optional<WinColor> ChooseColor(WinColor initial) override;
   ModalResult ShowModal(Form& form) override;
   void ShowModeless(Form& form) override;
+  // Reads the models of the dialogs on screen back into them: a command of
+  // the main window may change what a tool window shows.
+  void RefreshShownViews();
   std::optional<Bitmap32> ClipboardBitmap() override;
   void SetClipboardBitmap(const Bitmap32& bitmap) override;
   void OpenUrl(const std::string& url) override;
