@@ -35,7 +35,13 @@ void TSVCH::Button1Click() {
     mask.ResetAlpha();
     history_.RecordGeometryUndo();
     const int w = layer->bitmap.Width(), h = layer->bitmap.Height();
+    // The glow is a new canvas; the layer keeps the opacity and interpolation
+    // its panel shows.
+    const StretchFilter filter = layer->bitmap.stretch_filter;
+    const std::uint8_t opacity = layer->bitmap.master_alpha;
     AddGlow(layer->bitmap, FromWinColor(Panel4.color), SVS.position, mask);
+    layer->bitmap.stretch_filter = filter;
+    layer->bitmap.master_alpha = opacity;
     const int shift = Round(w * (SVS.position / 100.0));
     FollowGrownBitmap(doc_, *layer, w, h, shift, shift);
   }

@@ -282,7 +282,11 @@ TEST_F(WiredDecoration, TheGlowGrowsTheLayerAroundItsPictureAndNeedsItsMask) {
   EXPECT_FALSE(form().history().CanUndo());
 
   SaveJpeg(Solid(8, 8, kOpaqueWhite), data + "/Masks/M11.jpg", 100);
+  layer.bitmap.master_alpha = 90;
+  layer.bitmap.stretch_filter = StretchFilter::sfLinear;
   Click("btnLayerGlow");
+  EXPECT_EQ(layer.bitmap.master_alpha, 90);
+  EXPECT_EQ(layer.bitmap.stretch_filter, StretchFilter::sfLinear);
   EXPECT_EQ(layer.bitmap.Width(), 520);
   EXPECT_EQ(layer.bitmap.Height(), 420);
   EXPECT_EQ(layer.bitmap.Pixel(60, 60), kOpaqueBlack);
