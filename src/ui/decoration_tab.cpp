@@ -30,7 +30,7 @@ DecorationTab::DecorationTab(Form& form, QWidget* parent) : BoundView(form, pare
   layout->addWidget(BuildCatalogPanel("PN4", "DAMAS", 80, {"SDAL", "RSM"}, {"ShadOn"}), 1);
   layout->addWidget(BuildCatalogPanel("PN5", "ARTOS", 42, {"ArtDal"}, {"SaveProp"}), 1);
   layout->addStretch(0);
-  layout->addLayout(BuildButtons());
+  layout->addLayout(binder().PreviewButtons("Button20", "Button22", "Button21"));
 }
 
 QWidget* DecorationTab::BuildButtonEffects() {
@@ -75,19 +75,6 @@ QWidget* DecorationTab::BuildCatalogPanel(const char* panel_name, const char* gr
   for (const char* name : gauges) rows->addRow(bind.Caption(name), bind.Slider(name));
   layout->addLayout(rows);
   return panel;
-}
-
-QLayout* DecorationTab::BuildButtons() {
-  FormBinder& bind = binder();
-  auto* buttons = new QHBoxLayout;
-  QPushButton* preview = bind.PushButton("Button20");
-  QFont bold = preview->font();
-  bold.setBold(true);
-  preview->setFont(bold);
-  buttons->addWidget(preview);
-  buttons->addWidget(bind.PushButton("Button22"));
-  buttons->addWidget(bind.PushButton("Button21"));
-  return buttons;
 }
 
 }  // namespace lumetta

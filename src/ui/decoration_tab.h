@@ -18,7 +18,6 @@ class DecorationTab : public BoundView<QWidget> {
   QWidget* BuildCatalogPanel(const char* panel, const char* grid, int cell,
                              std::initializer_list<const char*> gauges,
                              std::initializer_list<const char*> boxes);
-  QLayout* BuildButtons();
 };
 
 }  // namespace lumetta

@@ -33,7 +33,7 @@ EffectsTab::EffectsTab(Form& form, QWidget* parent) : BoundView(form, parent) {
   layout->addWidget(binder().Grid("Prev", CatalogGrid()), 1);
   layout->addWidget(BuildColoring());
   layout->addWidget(BuildLight());
-  layout->addLayout(BuildButtons());
+  layout->addLayout(binder().PreviewButtons("PVIEW", "APP", "Button16"));
 }
 
 QLayout* EffectsTab::BuildPickers() {
@@ -64,19 +64,6 @@ QWidget* EffectsTab::BuildLight() {
   QWidget* light = bind.Panel("Light");
   BareFormLayout(light)->addRow(bind.Caption("LBrid"), bind.Slider("LBrid"));
   return light;
-}
-
-QLayout* EffectsTab::BuildButtons() {
-  FormBinder& bind = binder();
-  auto* buttons = new QHBoxLayout;
-  QPushButton* preview = bind.PushButton("PVIEW");
-  QFont bold = preview->font();
-  bold.setBold(true);
-  preview->setFont(bold);
-  buttons->addWidget(preview);
-  buttons->addWidget(bind.PushButton("APP"));
-  buttons->addWidget(bind.PushButton("Button16"));
-  return buttons;
 }
 
 }  // namespace lumetta

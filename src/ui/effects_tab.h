@@ -17,7 +17,6 @@ class EffectsTab : public BoundView<QWidget> {
   QLayout* BuildPickers();
   QWidget* BuildColoring();
   QWidget* BuildLight();
-  QLayout* BuildButtons();
 };
 
 }  // namespace lumetta

@@ -18,20 +18,14 @@ TNadSha::TNadSha(Services& services, Document& document, History& history)
 }
 
 void TNadSha::FormActivate() {
-  const BitmapLayer* layer = doc_.SelectedBitmapLayer();
-  copy_ = layer ? layer->bitmap : Bitmap32();
-  location_ = layer ? layer->location : FloatRect{};
-  serial_ = layer ? layer->Serial() : 0;
+  backup_.Clear();
+  if (doc_.SelectedBitmapLayer()) backup_.Take(doc_);
 }
 
+// Only a layer is shadowed: without one taken there is nothing to put back.
 bool TNadSha::PutBack() {
-  const int index = doc_.Layers().IndexOfSerial(serial_);
-  BitmapLayer* layer = serial_ ? AsBitmapLayer(doc_.Layers().At(index)) : nullptr;
-  if (!layer) return false;
-  layer->bitmap = copy_;
-  doc_.SetLayerLocation(*layer, location_);
-  doc_.SelectLayer(nullptr);
-  doc_.SelectLayer(layer);
+  if (backup_.Empty()) return false;
+  backup_.Restore(history_, doc_);
   doc_.Changed();
   return true;
 }
@@ -54,7 +48,7 @@ void TNadSha::Button2Click() {
     history_.RecordGeometryUndo();
     Shadow();
   }
-  serial_ = 0;
+  backup_.Clear();
   Close(ModalResult::kOk);
 }
 
@@ -62,8 +56,7 @@ void TNadSha::Button3Click() { Close(ModalResult::kCancel); }
 
 void TNadSha::FormClose(ModalResult result) {
   if (result != ModalResult::kOk) PutBack();
-  copy_ = Bitmap32();
-  serial_ = 0;
+  backup_.Clear();
 }
 
 }  // namespace lumetta

@@ -3,6 +3,7 @@
 #include "core/document/document.h"
 #include "core/forms/form.h"
 #include "core/history/history.h"
+#include "core/history/preview_backup.h"
 
 namespace lumetta {
 
@@ -34,9 +35,7 @@ class TNadSha : public Form {
 
   Document& doc_;
   History& history_;
-  Bitmap32 copy_;
-  FloatRect location_;
-  std::uint64_t serial_ = 0;
+  PreviewBackup backup_;
 };
 
 }  // namespace lumetta

@@ -30,9 +30,9 @@ void AddDropShadow(Bitmap32& layer, int size, int blur) {
   own.DrawOnto(layer, 0, 0);
 }
 
-void AddGlow(Bitmap32& layer, Color32 color, int glow_percent, const Bitmap32& glow_mask) {
+int AddGlow(Bitmap32& layer, Color32 color, int glow_percent, const Bitmap32& glow_mask) {
   if (glow_mask.Empty()) throw Error("The glow mask picture is empty.");
-  if (layer.Empty()) return;
+  if (layer.Empty()) return 0;
   const int w = layer.Width(), h = layer.Height();
   const double x = glow_percent / 100.0;
   const int e = Round(w * 2 * x);
@@ -43,6 +43,7 @@ void AddGlow(Bitmap32& layer, Color32 color, int glow_percent, const Bitmap32& g
   layer = canvas;
   layer.draw_mode = DrawMode::dmBlend;
   SetAlphaFromMask(layer, glow_mask, StretchFilter::sfNearest);
+  return at;
 }
 
 }  // namespace lumetta

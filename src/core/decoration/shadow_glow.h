@@ -11,7 +11,8 @@ void AddDropShadow(Bitmap32& layer, int size, int blur);
 
 // The layer on an opaque canvas of `color` grown by 2 * `glow_percent`
 // percent of its width, the whole taking the glow mask's intensity (stretched
-// over it) as alpha, so that it fades out towards the edges.
-void AddGlow(Bitmap32& layer, Color32 color, int glow_percent, const Bitmap32& glow_mask);
+// over it) as alpha, so that it fades out towards the edges. Returns where
+// the old picture now starts, across and down.
+int AddGlow(Bitmap32& layer, Color32 color, int glow_percent, const Bitmap32& glow_mask);
 
 }  // namespace lumetta

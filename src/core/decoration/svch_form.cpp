@@ -2,7 +2,6 @@
 
 #include "core/decoration/layer_growth.h"
 #include "core/decoration/shadow_glow.h"
-#include "core/image/rounding.h"
 #include "core/io/picture_files.h"
 
 namespace lumetta {
@@ -39,10 +38,9 @@ void TSVCH::Button1Click() {
     // its panel shows.
     const StretchFilter filter = layer->bitmap.stretch_filter;
     const std::uint8_t opacity = layer->bitmap.master_alpha;
-    AddGlow(layer->bitmap, FromWinColor(Panel4.color), SVS.position, mask);
+    const int shift = AddGlow(layer->bitmap, FromWinColor(Panel4.color), SVS.position, mask);
     layer->bitmap.stretch_filter = filter;
     layer->bitmap.master_alpha = opacity;
-    const int shift = Round(w * (SVS.position / 100.0));
     FollowGrownBitmap(doc_, *layer, w, h, shift, shift);
   }
   Close(ModalResult::kOk);

@@ -42,6 +42,7 @@ class MenuEntries {
   // `form` with its handler. Parents come before their entries.
   template <typename F>
   void Build(F& form, const std::vector<MenuRow<F>>& rows) {
+    std::vector<MenuItem*> without_handler;
     for (const MenuRow<F>& row : rows) {
       const bool adopted = by_name_.contains(row.name);
       MenuItem& item = adopted ? *by_name_.find(row.name)->second : Create(row.name);
@@ -55,9 +56,9 @@ class MenuEntries {
       form.Register(row.name, item,
                     handler ? Handler([&form, handler] { handler(form); }) : Handler(),
                     row.handler_name);
-      if (!handler) unbuilt_candidates_.push_back(&item);
+      if (!handler) without_handler.push_back(&item);
     }
-    for (MenuItem* item : unbuilt_candidates_)
+    for (MenuItem* item : without_handler)
       if (item->Items().empty()) unbuilt_.push_back(item);
     DisableUnbuilt();
   }
@@ -83,7 +84,6 @@ class MenuEntries {
 
   std::deque<MenuItem> items_;
   std::map<std::string, MenuItem*, std::less<>> by_name_;
-  std::vector<MenuItem*> unbuilt_candidates_;
   std::vector<MenuItem*> unbuilt_;
 };
 

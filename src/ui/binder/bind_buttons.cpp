@@ -1,5 +1,6 @@
 // Buttons, radio buttons, check boxes and color swatches.
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -75,6 +76,19 @@ QLabel* FormBinder::ColorSwatch(const std::string& name) {
     swatch->setStyleSheet("background: " + QtColor(panel.color).name() + ";");
   });
   return swatch;
+}
+
+QHBoxLayout* FormBinder::PreviewButtons(const std::string& preview, const std::string& apply,
+                                        const std::string& cancel) {
+  auto* row = new QHBoxLayout;
+  QPushButton* first = PushButton(preview);
+  QFont bold = first->font();
+  bold.setBold(true);
+  first->setFont(bold);
+  row->addWidget(first);
+  row->addWidget(PushButton(apply));
+  row->addWidget(PushButton(cancel));
+  return row;
 }
 
 }  // namespace lumetta

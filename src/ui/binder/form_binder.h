@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
@@ -77,6 +78,9 @@ class FormBinder : public QObject {
   QPushButton* PushButton(const std::string& name);
   QToolButton* ToolButton(const std::string& name);
   QToolButton* ColorButton(const std::string& name);
+  // The previewing tabs' row: a bold Preview, then Apply and Cancel.
+  QHBoxLayout* PreviewButtons(const std::string& preview, const std::string& apply,
+                              const std::string& cancel);
   // Radio buttons stay exclusive through the model, not through Qt.
   QRadioButton* RadioButton(const std::string& name);
   QCheckBox* CheckBox(const std::string& name);
