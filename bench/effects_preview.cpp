@@ -73,6 +73,8 @@ class BenchHost : public EffectHost, public PreviewHistory {
   void Redo() override {}
   void TakeBack() override { Undo(); }
   std::uint64_t UndoRecords() const override { return records; }
+  void BeginCommand() override {}
+  void EndCommand() override {}
   void CommitUndo() override { undo_of_main = false; }
   bool UndoHoldsPreview() const override { return holds_preview && undo_of_main; }
   void MarkPreview() override { holds_preview = true; }

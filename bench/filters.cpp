@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "core/adjust/color_balance.h"
+#include "core/decoration/masks.h"
+#include "core/decoration/relief.h"
+#include "core/decoration/shadow_glow.h"
 #include "core/effects/filters/parallel_rows.h"
 #include "core/geometry/free_rotation.h"
 #include "core/geometry/resample.h"
@@ -234,6 +237,54 @@ void BM_ColorBalance(benchmark::State& state) {
   Report(state);
 }
 
+// A soft round mask as the decoration folders hold: white in the middle,
+// fading to black at the edges, small beside the picture it is stretched over.
+const Bitmap32& RoundMask() {
+  static const Bitmap32 mask = [] {
+    constexpr int kSide = 512;
+    Bitmap32 m(kSide, kSide);
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) {
+        const double dx = (x - kSide / 2.0) / (kSide / 2.0), dy = (y - kSide / 2.0) / (kSide / 2.0);
+        const int v = static_cast<int>(255 * std::fmax(0, 1 - std::sqrt(dx * dx + dy * dy)));
+        m.Row(y)[x] = MakeColor32(v, v, v);
+      }
+    return m;
+  }();
+  return mask;
+}
+
+// The decoration routines change their picture in place or grow it, so each
+// run starts from a fresh copy of the photo; the copy is timed apart in
+// BM_CopyBitmap and stays small beside them.
+template <typename Routine>
+void OnCopy(benchmark::State& state, Routine routine) {
+  for (auto _ : state) {
+    Bitmap32 b = PhotoBitmap();
+    routine(b);
+    benchmark::DoNotOptimize(b.Bits());
+  }
+  Report(state);
+}
+void BM_CopyBitmap(benchmark::State& s) {
+  OnCopy(s, [](Bitmap32&) {});
+}
+// The tab's defaults: a band 2% of the width, depth 50.
+void BM_ButtonEffect(benchmark::State& s) {
+  OnCopy(s, [](Bitmap32& b) { ApplyButtonEffect(b, 2, 50, false); });
+}
+// The shadow dialog's defaults: size 8, blur 15.
+void BM_DropShadow(benchmark::State& s) {
+  OnCopy(s, [](Bitmap32& b) { AddDropShadow(b, 8, 15); });
+}
+// The glow dialog's default size, 15%.
+void BM_Glow(benchmark::State& s) {
+  OnCopy(s, [](Bitmap32& b) { AddGlow(b, MakeColor32(255, 255, 255), 15, RoundMask()); });
+}
+void BM_MaskAlpha(benchmark::State& s) {
+  OnCopy(s, [](Bitmap32& b) { SetAlphaFromMask(b, RoundMask(), StretchFilter::sfLinear); });
+}
+
 #define FILTER_BENCHMARK(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->UseRealTime()
 FILTER_BENCHMARK(BM_Memcpy);
 FILTER_BENCHMARK(BM_Invert);
@@ -255,6 +306,11 @@ FILTER_BENCHMARK(BM_ResampleBilinear);
 FILTER_BENCHMARK(BM_ResampleSpline);
 FILTER_BENCHMARK(BM_Rotate45);
 FILTER_BENCHMARK(BM_ColorBalance);
+FILTER_BENCHMARK(BM_CopyBitmap);
+FILTER_BENCHMARK(BM_ButtonEffect);
+FILTER_BENCHMARK(BM_DropShadow);
+FILTER_BENCHMARK(BM_Glow);
+FILTER_BENCHMARK(BM_MaskAlpha);
 
 }  // namespace
 

@@ -24,6 +24,9 @@ class PreviewHistory {
   virtual void TakeBack() = 0;
   // Grows with every record into the undo slot.
   virtual std::uint64_t UndoRecords() const = 0;
+  // Between these, the undo slot a record replaces is kept for TakeBack.
+  virtual void BeginCommand() = 0;
+  virtual void EndCommand() = 0;
 
   // Shared by the effect, decoration and composition previews: a preview
   // starts by taking back the last one only while the undo slot still holds
@@ -38,19 +41,39 @@ class PreviewHistory {
   virtual const Bitmap32* MainPictureSnapshot() const = 0;
 };
 
+// A command that may fail after recording (a PreviewHistory or the History
+// itself): while it runs, TakeBack can give back the undo slot as it was.
+template <typename Slots>
+class CommandScope {
+ public:
+  explicit CommandScope(Slots& history) : history_(history) { history_.BeginCommand(); }
+  ~CommandScope() { history_.EndCommand(); }
+  CommandScope(const CommandScope&) = delete;
+  CommandScope& operator=(const CommandScope&) = delete;
+
+ private:
+  Slots& history_;
+};
+
 // Runs `change` as a preview on `history` (a PreviewHistory or the History
 // itself): the last preview is taken back first while the undo slot still
-// holds it. A change that fails leaves the document as it was before, the
-// preview it replaced included. `shown` tells the view either way.
+// holds it. A change that fails leaves the document and both slots as they
+// were before, the preview it replaced included. `shown` tells the view
+// either way.
 template <typename PreviewSlots, typename Change, typename Shown>
 void RunPreview(PreviewSlots& history, Change&& change, Shown&& shown) {
   const bool replaces_preview = history.UndoHoldsPreview();
   if (replaces_preview) history.Undo();
-  const std::uint64_t records = history.UndoRecords();
   try {
-    change();
+    CommandScope<PreviewSlots> command(history);
+    const std::uint64_t records = history.UndoRecords();
+    try {
+      change();
+    } catch (...) {
+      if (history.UndoRecords() != records) history.TakeBack();
+      throw;
+    }
   } catch (...) {
-    if (history.UndoRecords() != records) history.TakeBack();
     if (replaces_preview) {
       history.Redo();
       history.MarkPreview();

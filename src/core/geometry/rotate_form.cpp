@@ -1,5 +1,6 @@
 #include "core/geometry/rotate_form.h"
 
+#include "core/effects/preview_history.h"
 #include "core/geometry/free_rotation.h"
 
 namespace lumetta {
@@ -47,6 +48,7 @@ void TPovor::Button1Click() {
 bool TPovor::FormCloseQuery(ModalResult result) {
   if (result != ModalResult::kOk) return true;
   backup_.Restore(history_, doc_);
+  CommandScope command(history_);
   history_.RecordGeometryUndo();
   try {
     RotateSelectedLayer(doc_, Angle.position,

@@ -75,8 +75,18 @@ void History::RestoreBaseline() {
   doc_.Changed();
 }
 
+// The copy is made before anything else changes, so a shortage of memory
+// leaves the slot as it was.
 void History::FillFrom(Glop& slot, HistoryKind kind, const Bitmap32& bitmap) {
-  slot.bitmap = bitmap;
+  if (&slot == &undo_slot && command_depth_ > 0 && !replaced_undo_) {
+    Glop fresh;
+    fresh.bitmap = bitmap;
+    replaced_undo_ = std::move(undo_slot);
+    replaced_holds_preview_ = undo_holds_preview_;
+    undo_slot = std::move(fresh);
+  } else {
+    slot.bitmap = bitmap;
+  }
   slot.kind = kind;
   slot.with_layers = false;
   slot.layers.clear();

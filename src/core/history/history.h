@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/document/document.h"
 #include "core/history/glop.h"
 
@@ -38,8 +40,14 @@ class History {
   void Undo();
   void Redo();
   // Takes back a command that failed after it recorded: the snapshot goes
-  // back as Undo puts it, but the redo slot keeps what it held.
+  // back as Undo puts it, but the redo slot keeps what it held, and inside
+  // BeginCommand/EndCommand the undo slot the record replaced comes back.
+  // Putting back moves the snapshot, so it needs no memory of its own.
   void TakeBack();
+  // While a command runs, the undo slot its record replaces is kept (for
+  // TakeBack), at the cost of one more picture until EndCommand. Nests.
+  void BeginCommand() { ++command_depth_; }
+  void EndCommand();
   // Grows with every record into the undo slot, so that a command can tell
   // whether it recorded before it failed.
   std::uint64_t UndoRecords() const { return undo_records_; }
@@ -88,8 +96,10 @@ class History {
   Bitmap32& SnapshotTarget(const Glop& slot, const char* command);
   BitmapLayer& SlotLayer(const Glop& slot, const char* command);
   void ScaleLayers(const Bitmap32& target);
-  void PutBackLayer(BitmapLayer& layer, const Glop& from);
+  void PutBackLayer(BitmapLayer& layer, Glop&& from);
   void FillFrom(Glop& slot, HistoryKind kind, const Bitmap32& bitmap);
+  // Puts the document back as `slot` holds it, its bitmap moved out.
+  void PutBack(Glop& slot);
   // The picture layers into `slot`, and back from it.
   void SaveLayers(Glop& slot) const;
   void PutBackLayers(const Glop& slot);
@@ -101,6 +111,10 @@ class History {
   Document& doc_;
   bool undo_holds_preview_ = false;
   std::uint64_t undo_records_ = 0;
+  int command_depth_ = 0;
+  // The undo slot the running command's record replaced, with its mark.
+  std::optional<Glop> replaced_undo_;
+  bool replaced_holds_preview_ = false;
 };
 
 }  // namespace lumetta

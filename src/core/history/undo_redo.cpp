@@ -30,8 +30,8 @@ void History::ScaleLayers(const Bitmap32& target) {
 }
 
 // Re-selecting a selected layer fits the band to it again and ends any drag.
-void History::PutBackLayer(BitmapLayer& layer, const Glop& from) {
-  layer.bitmap = from.bitmap;
+void History::PutBackLayer(BitmapLayer& layer, Glop&& from) {
+  layer.bitmap = std::move(from.bitmap);
   doc_.SetLayerLocation(layer, from.location);
   if (doc_.Selected() == &layer) {
     doc_.SelectLayer(nullptr);
@@ -39,36 +39,22 @@ void History::PutBackLayer(BitmapLayer& layer, const Glop& from) {
   }
 }
 
-void History::Undo() {
-  switch (undo_slot.kind) {
-    case HistoryKind::kEffect: {
-      Bitmap32& target = SnapshotTarget(undo_slot, "Undo");
-      FillFrom(redo_slot, HistoryKind::kEffect, target);
-      NameLayer(redo_slot, undo_slot.layer_index);
-      if (undo_slot.with_layers) SaveLayers(redo_slot);
-      target = undo_slot.bitmap;
-      if (undo_slot.with_layers) PutBackLayers(undo_slot);
+void History::PutBack(Glop& slot) {
+  switch (slot.kind) {
+    case HistoryKind::kEffect:
+      SnapshotTarget(slot, "Undo") = std::move(slot.bitmap);
+      if (slot.with_layers) PutBackLayers(slot);
       break;
-    }
     case HistoryKind::kSize:
-      FillFrom(redo_slot, HistoryKind::kSize, doc_.MainPicture());
-      ScaleLayers(undo_slot.bitmap);
-      doc_.MainPicture() = undo_slot.bitmap;
+      ScaleLayers(slot.bitmap);
+      doc_.MainPicture() = std::move(slot.bitmap);
       break;
-    case HistoryKind::kGeom: {
-      BitmapLayer& layer = SlotLayer(undo_slot, "Undo");
-      FillFrom(redo_slot, HistoryKind::kGeom, layer.bitmap);
-      NameLayer(redo_slot, undo_slot.layer_index);
-      redo_slot.location = layer.location;
-      PutBackLayer(layer, undo_slot);
+    case HistoryKind::kGeom:
+      PutBackLayer(SlotLayer(slot, "Undo"), std::move(slot));
       break;
-    }
     case HistoryKind::kCrop:
-      FillFrom(redo_slot, HistoryKind::kCrop, doc_.MainPicture());
-      redo_slot.dx = undo_slot.dx;
-      redo_slot.dy = undo_slot.dy;
-      doc_.MainPicture() = undo_slot.bitmap;
-      MoveLayersBy(doc_, undo_slot.dx, undo_slot.dy);
+      doc_.MainPicture() = std::move(slot.bitmap);
+      MoveLayersBy(doc_, slot.dx, slot.dy);
       break;
     case HistoryKind::kNone:
       return;
@@ -77,15 +63,45 @@ void History::Undo() {
   doc_.Changed();
 }
 
-void History::TakeBack() {
-  Glop kept = std::move(redo_slot);
-  try {
-    Undo();
-  } catch (...) {
-    redo_slot = std::move(kept);
-    throw;
+void History::Undo() {
+  switch (undo_slot.kind) {
+    case HistoryKind::kEffect: {
+      const Bitmap32& target = SnapshotTarget(undo_slot, "Undo");
+      FillFrom(redo_slot, HistoryKind::kEffect, target);
+      NameLayer(redo_slot, undo_slot.layer_index);
+      if (undo_slot.with_layers) SaveLayers(redo_slot);
+      break;
+    }
+    case HistoryKind::kSize:
+    case HistoryKind::kCrop:
+      FillFrom(redo_slot, undo_slot.kind, doc_.MainPicture());
+      redo_slot.dx = undo_slot.dx;
+      redo_slot.dy = undo_slot.dy;
+      break;
+    case HistoryKind::kGeom: {
+      const BitmapLayer& layer = SlotLayer(undo_slot, "Undo");
+      FillFrom(redo_slot, HistoryKind::kGeom, layer.bitmap);
+      NameLayer(redo_slot, undo_slot.layer_index);
+      redo_slot.location = layer.location;
+      break;
+    }
+    case HistoryKind::kNone:
+      return;
   }
-  redo_slot = std::move(kept);
+  PutBack(undo_slot);
+}
+
+// Nothing here allocates a picture: the snapshot is moved into place.
+void History::TakeBack() {
+  PutBack(undo_slot);
+  if (!replaced_undo_) return;
+  undo_slot = std::move(*replaced_undo_);
+  undo_holds_preview_ = replaced_holds_preview_;
+  replaced_undo_.reset();
+}
+
+void History::EndCommand() {
+  if (command_depth_ > 0 && --command_depth_ == 0) replaced_undo_.reset();
 }
 
 void History::Redo() {
@@ -109,11 +125,13 @@ void History::Redo() {
       FillFrom(undo_slot, HistoryKind::kGeom, layer.bitmap);
       NameLayer(undo_slot, redo_slot.layer_index);
       undo_slot.location = layer.location;
-      PutBackLayer(layer, redo_slot);
+      PutBackLayer(layer, std::move(redo_slot));
       break;
     }
     case HistoryKind::kCrop:
       RecordCropUndo();
+      undo_slot.dx = redo_slot.dx;
+      undo_slot.dy = redo_slot.dy;
       doc_.MainPicture() = redo_slot.bitmap;
       MoveLayersBy(doc_, -redo_slot.dx, -redo_slot.dy);
       break;

@@ -2,12 +2,14 @@
 
 #include <sys/mman.h>
 
+#include <atomic>
 #include <cstring>
 #include <new>
 #include <string>
 #include <utility>
 
 #include "core/error.h"
+#include "core/image/allocation_faults.h"
 
 namespace lumetta {
 namespace {
@@ -20,19 +22,26 @@ constexpr std::align_val_t kAlignment{64};
 // machines), and the heap would hand out fresh pages for every such picture anyway.
 constexpr std::size_t kMappedBytes = std::size_t{8} << 20;
 
+std::atomic<int> allocations_before_failure{-1};
+
+bool InjectedFailure() {
+  int left = allocations_before_failure.load(std::memory_order_relaxed);
+  while (left >= 0)
+    if (allocations_before_failure.compare_exchange_weak(left, left - 1)) return left == 0;
+  return false;
+}
+
+void* AllocateFromSystem(std::size_t bytes) {
+  if (bytes < kMappedBytes) return ::operator new(bytes, kAlignment, std::nothrow);
+  void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) return nullptr;
+  ::madvise(p, bytes, MADV_HUGEPAGE);  // a hint: without it the pages are merely small
+  return p;
+}
+
 std::uint8_t* Allocate(std::size_t bytes) {
   if (bytes == 0) return nullptr;
-  void* p = nullptr;
-  if (bytes >= kMappedBytes) {
-    p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) {
-      p = nullptr;
-    } else {
-      ::madvise(p, bytes, MADV_HUGEPAGE);  // a hint: without it the pages are merely small
-    }
-  } else {
-    p = ::operator new(bytes, kAlignment, std::nothrow);
-  }
+  void* p = InjectedFailure() ? nullptr : AllocateFromSystem(bytes);
   if (!p) {
     throw Error("Not enough memory: " + std::to_string(bytes / (1024 * 1024)) +
                 " MB could not be allocated for the picture.");
@@ -50,6 +59,10 @@ void Release(std::uint8_t* p, std::size_t bytes) {
 }
 
 }  // namespace
+
+void FailPixelAllocationAfter(int count) {
+  allocations_before_failure.store(count < 0 ? -1 : count, std::memory_order_relaxed);
+}
 
 void CheckPictureSize(std::int64_t w, std::int64_t h, const char* what) {
   if (w < 0 || h < 0 || w > kMaxPictureSide || h > kMaxPictureSide || w * h > kMaxPicturePixels) {

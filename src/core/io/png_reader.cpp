@@ -24,6 +24,8 @@ struct PngDecoder {
   PngSource source{};
   char message[200] = "";
   bool has_alpha = false;
+  // The bytes of one row as the file stores them, before any widening.
+  std::size_t file_row_bytes = 0;
   // How libpng leaves each row in the picture's memory, before our own pass.
   enum Layout { kBgra, kPaletteIndexes, kRgb } layout = kBgra;
   ~PngDecoder() { png_destroy_read_struct(&png, &info, nullptr); }
@@ -53,6 +55,7 @@ bool ReadHeader(PngDecoder* d) {
   png_structp png = d->png;
   png_infop info = d->info;
   png_read_info(png, info);
+  d->file_row_bytes = png_get_rowbytes(png, info);
   const int color_type = png_get_color_type(png, info);
   d->has_alpha = (color_type & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS);
   png_set_interlace_handling(png);
@@ -135,6 +138,52 @@ void ExpandPalette(png_structp png, png_infop info, Bitmap32& picture, const std
   }
 }
 
+// What a walk over the chunks finds before libpng reads any: libpng
+// allocates a chunk's claimed length before reading it, so a damaged length
+// would cost gigabytes before the file is found to end.
+struct ChunkScan {
+  std::uint64_t compressed_bytes = 0;  // in the IDAT chunks
+  bool cut_short = false;              // a chunk claims more than the file has
+};
+
+ChunkScan ScanChunks(ByteSpan data) {
+  ChunkScan scan;
+  std::size_t at = 8;
+  while (data.size() - at >= 8) {
+    const std::uint32_t length = std::uint32_t{data[at]} << 24 | std::uint32_t{data[at + 1]} << 16 |
+                                 std::uint32_t{data[at + 2]} << 8 | data[at + 3];
+    const bool end = std::memcmp(data.data() + at + 4, "IEND", 4) == 0;
+    if (std::uint64_t{length} + 4 > data.size() - at - 8) {
+      scan.cut_short = true;
+      return scan;
+    }
+    if (std::memcmp(data.data() + at + 4, "IDAT", 4) == 0) scan.compressed_bytes += length;
+    if (end) return scan;
+    at += 12 + std::size_t{length};
+  }
+  scan.cut_short = true;
+  return scan;
+}
+
+// Deflate cannot expand data by more than about 1032 to 1, so a file whose
+// compressed rows are far too short for the size it declares is refused
+// before its picture is allocated, not after decoding a bomb.
+void CheckCompressedSize(const ChunkScan& scan, const PngDecoder& d, std::uint32_t h,
+                         const std::string& name) {
+  constexpr std::uint64_t kMostDeflateExpands = 1032, kStreamOverhead = 64;
+  const std::uint64_t rows = std::uint64_t{h} * (d.file_row_bytes + 1);
+  if (scan.compressed_bytes * kMostDeflateExpands + kStreamOverhead < rows)
+    ThrowDamaged(name,
+                 "its compressed pixel data is far too short for the picture size it declares");
+}
+
+// No ancillary chunk larger than the file itself is allocated, and no end of
+// small ones is kept.
+void LimitMemory(png_structp png, std::size_t file_size) {
+  png_set_chunk_malloc_max(png, std::max<std::size_t>(file_size, 1));
+  png_set_chunk_cache_max(png, 1000);
+}
+
 }  // namespace
 
 Bitmap32 DecodePng(ByteSpan data, const std::string& name, const DecodeLimits& limits) {
@@ -142,12 +191,16 @@ Bitmap32 DecodePng(ByteSpan data, const std::string& name, const DecodeLimits& l
   if (data.size() < 8 || std::memcmp(data.data(), kSignature, 8) != 0) {
     ThrowDamaged(name, "it is not a PNG picture");
   }
+  const ChunkScan scan = ScanChunks(data);
+  if (scan.cut_short)
+    ThrowDamaged(name, "it is not a readable PNG picture (the file ends too early)");
   auto d = std::make_unique<PngDecoder>();
   d->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, d.get(), OnError, OnWarning);
   if (d->png) d->info = png_create_info_struct(d->png);
   if (!d->info) ThrowDamaged(name, "there is not enough memory to read it");
   d->source = {data.data(), data.size(), 0};
   png_set_read_fn(d->png, d.get(), ReadFromMemory);
+  LimitMemory(d->png, data.size());
   auto fail = [&] {
     ThrowDamaged(name, std::string("it is not a readable PNG picture (") + d->message + ")");
   };
@@ -156,6 +209,7 @@ Bitmap32 DecodePng(ByteSpan data, const std::string& name, const DecodeLimits& l
   const std::uint32_t w = png_get_image_width(d->png, d->info);
   const std::uint32_t h = png_get_image_height(d->png, d->info);
   CheckDeclaredSize(name, w, h, limits.max_pixels);
+  CheckCompressedSize(scan, *d, h, name);
   static constexpr std::size_t kBytesPerPixel[] = {4, 1, 3};
   static constexpr std::size_t kRowOffset[] = {0, 0, 1};  // in pixels
   if (png_get_rowbytes(d->png, d->info) != std::size_t{w} * kBytesPerPixel[d->layout]) fail();

@@ -33,6 +33,8 @@ class DocumentEffectHost : public EffectHost, public PreviewHistory {
   void Redo() override { history_.Redo(); }
   void TakeBack() override { history_.TakeBack(); }
   std::uint64_t UndoRecords() const override { return history_.UndoRecords(); }
+  void BeginCommand() override { history_.BeginCommand(); }
+  void EndCommand() override { history_.EndCommand(); }
   void CommitUndo() override { history_.Commit(); }
   bool UndoHoldsPreview() const override { return history_.UndoHoldsPreview(); }
   void MarkPreview() override { history_.MarkPreview(); }

@@ -78,6 +78,8 @@ class FakeHost : public EffectHost, public PreviewHistory {
     redo = std::move(kept);
   }
   std::uint64_t UndoRecords() const override { return undo_records; }
+  void BeginCommand() override {}
+  void EndCommand() override {}
   void CommitUndo() override {
     undo.reset();
     holds_preview = false;

@@ -66,6 +66,22 @@ TEST_F(HistoryTest, RedoAfterANewEffectBringsBackTheUndoneOne) {
   EXPECT_EQ(Main(), kAfterB);
 }
 
+TEST_F(HistoryTest, AFailedCommandGivesBackTheUndoSlotItReplaced) {
+  Effect(kAfterA);
+  history.BeginCommand();
+  Effect(kAfterB);  // then the command fails
+  history.TakeBack();
+  history.EndCommand();
+  EXPECT_EQ(Main(), kAfterA);
+  history.Undo();
+  EXPECT_EQ(Main(), kStart);
+  // Outside a command there is nothing kept to give back.
+  Effect(kAfterB);
+  history.TakeBack();
+  EXPECT_EQ(Main(), kStart);
+  EXPECT_FALSE(history.CanUndo());
+}
+
 TEST_F(HistoryTest, UndoingAResizeScalesTheLayersByTheSizeRatio) {
   doc.MainPicture().SetSize(1000, 800);
   BitmapLayer& layer = AddPictureLayer(doc, {100, 100, 300, 200});

@@ -44,6 +44,10 @@ class PngBuilder {
     return Chunk("IDAT", z);
   }
   PngBuilder& End() { return Chunk("IEND", {}); }
+  PngBuilder& Raw(std::initializer_list<std::uint8_t> bytes) {
+    bytes_.insert(bytes_.end(), bytes);
+    return *this;
+  }
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
 
  private:
@@ -165,12 +169,37 @@ TEST(PngTest, DamagedFilesRaiseErrorsNamingTheFile) {
        "color 3 of a palette of 1"},
       {"too little pixel data", PngBuilder().Header(4, 4, 8, 0).Data({0, 1}).End().Bytes(),
        "readable PNG"},
+      // A fuzzer's find: an ancillary chunk claiming 1.59 GB of a 139-byte file.
+      {"chunk longer than the file",
+       PngBuilder()
+           .Header(7, 7, 2, 3)
+           .Raw({0x5f, 0, 0, 0, 's', 'P', 'L', 'T', 'E', 0xff, 0, 0x77})
+           .Bytes(),
+       "ends too early"},
+      // 20000 rows of 20001 bytes cannot come out of a few bytes of deflate.
+      {"decompression bomb", PngBuilder().Header(20000, 20000, 8, 0).Data({0}).End().Bytes(),
+       "far too short"},
   };
   for (const Case& c : cases) {
     const std::string text = DecodeError([&] { DecodePng(c.bytes, "bad.png"); });
     EXPECT_NE(text.find("\"bad.png\""), std::string::npos) << c.what << ": " << text;
     EXPECT_NE(text.find(c.expected), std::string::npos) << c.what << ": " << text;
   }
+}
+
+// Deflate at its best packs about 1032 bytes into one: a picture of one
+// color, compressed as hard as zlib can, must still open.
+TEST(PngTest, PicturesNearTheDeflateLimitStillOpen) {
+  constexpr int kSide = 2000;
+  const std::vector<std::uint8_t> rows(std::size_t{kSide} * (kSide + 1), 0);
+  uLongf size = compressBound(rows.size());
+  std::vector<std::uint8_t> z(size);
+  ASSERT_EQ(compress2(z.data(), &size, rows.data(), rows.size(), 9), Z_OK);
+  z.resize(size);
+  const Bitmap32 picture =
+      DecodePng(PngBuilder().Header(kSide, kSide, 8, 0).Chunk("IDAT", z).End().Bytes(), "flat.png");
+  ASSERT_EQ(picture.Width(), kSide);
+  EXPECT_EQ(picture.Row(kSide - 1)[kSide - 1], MakeColor32(0, 0, 0));
 }
 
 }  // namespace
