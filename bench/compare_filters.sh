@@ -99,6 +99,13 @@ compare ResampleSpline "vips resize 0.5 cubic" vips-resize-cubic
 # vips similarity is the bilinear turn about the centre, as ours.
 compare Rotate45 "vips similarity 45 bilinear" vips-rotate-45
 compare ColorBalance "vips maplut (one table)" vips-maplut
+# The decoration routines grow or change a fresh copy of the photo each run;
+# CopyBitmap is that copy alone.
+compare CopyBitmap "vips copy" vips-copy
+compare ButtonEffect "magick -raise 120" magick-raise-120
+compare DropShadow "magick -shadow sigma 33" magick-shadow-33
+compare Glow "vips embed + bandjoin mask" vips-embed-bandjoin
+compare MaskAlpha "vips bandjoin resized mask" vips-bandjoin-mask
 # Of vips's two equivalents for sharpening, the faster is the one to beat.
 read -r conv_ms _ <<<"$(peer vips-conv-sharpen)"
 read -r sharpen_ms _ <<<"$(peer vips-sharpen)"

@@ -72,12 +72,14 @@ struct Peers {
     sharpen_mask = vips::VImage::new_matrixv(3, 3, 0., -4., 0., -4., 21., -4., 0., -4., 0.);
     sharpen_mask.set("scale", 5.0);
     // Every pixel from five rows below, as a map of blue 0 gives.
+    // A small mask, as the decoration folders hold: a gray ramp.
+    mask = vips::VImage::grey(512, 512).linear(255, 0).cast(VIPS_FORMAT_UCHAR).copy_memory();
     index = vips::VImage::xyz(photo.width(), photo.height())
                 .linear({1.0, 1.0}, {0.0, 5.0})
                 .copy_memory();
   }
 
-  vips::VImage photo, lut, blur_mask, sharpen_mask, index;
+  vips::VImage photo, lut, blur_mask, sharpen_mask, index, mask;
   Magick::Image magick;
 };
 
@@ -125,6 +127,29 @@ int main(int argc, char** argv) {
                  ->set("angle", 45.0)
                  ->set("interpolate", vips::VInterpolate::new_from_name("bilinear"))));
        }},
+      // The glow: the photo on a grown white canvas, a small mask stretched
+      // over the whole as alpha.
+      {"vips-embed-bandjoin",
+       [&] {
+         const int w = p.photo.width(), h = p.photo.height(), at = w * 15 / 100;
+         Evaluate(
+             p.photo
+                 .embed(at, at, w + 2 * at, h + 2 * at,
+                        VImage::option()->set("extend", VIPS_EXTEND_WHITE))
+                 .bandjoin(p.mask.resize(double(w + 2 * at) / p.mask.width(),
+                                         VImage::option()
+                                             ->set("vscale", double(h + 2 * at) / p.mask.height())
+                                             ->set("kernel", VIPS_KERNEL_NEAREST))));
+       }},
+      // A layer mask: a small mask stretched bilinearly over the photo as alpha.
+      {"vips-bandjoin-mask",
+       [&] {
+         Evaluate(p.photo.bandjoin(
+             p.mask.resize(double(p.photo.width()) / p.mask.width(),
+                           VImage::option()
+                               ->set("vscale", double(p.photo.height()) / p.mask.height())
+                               ->set("kernel", VIPS_KERNEL_LINEAR))));
+       }},
       {"vips-mapim",
        [&] {
          Evaluate(p.photo.mapim(
@@ -140,6 +165,11 @@ int main(int argc, char** argv) {
       {"magick-wave", [](Magick::Image& i) { i.wave(10, 40); }},
       {"magick-wave-20", [](Magick::Image& i) { i.wave(20, 80); }},
       {"magick-rotate-45", [](Magick::Image& i) { i.rotate(45); }},
+      // The button effect's band: 2% of 6000 pixels.
+      {"magick-raise-120", [](Magick::Image& i) { i.raise(Magick::Geometry(120, 120), true); }},
+      // The shadow's 122 passes of the four-tap blur three pixels out spread
+      // as a Gaussian of sigma sqrt(122 * 9), about 33.
+      {"magick-shadow-33", [](Magick::Image& i) { i.shadow(100, 33, 0, 0); }},
   };
 
   auto magick_ms = [&](const std::function<void(Magick::Image&)>& operation) {

@@ -24,7 +24,14 @@ void TMainForm::ShowAdjustment(Form& dialog) {
     if (lift) set_opacity(kept);
     throw;
   }
-  if (lift) set_opacity(kept);
+  if (!lift) return;
+  set_opacity(kept);
+  // A snapshot taken while the layer was lifted (Color Balance records the
+  // adjusted layer when it closes without OK) keeps the layer's own opacity,
+  // so that Undo never turns the layer opaque.
+  Glop& slot = history_.undo_slot;
+  if (slot.kind == HistoryKind::kEffect && slot.layer_index == document_.SelectedIndex())
+    slot.bitmap.master_alpha = static_cast<std::uint8_t>(kept);
 }
 
 void TMainForm::N38Click() { ShowAdjustment(brid_); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "core/effects/filters/filters.h"
 #include "filter_testing.h"
@@ -86,6 +87,23 @@ TEST(BlurTest, RepeatBlurIsCountPlusOnePassesAtDistanceThree) {
     RepeatBlur(repeated, count);
     for (int pass = 0; pass <= count; ++pass) LiteralBlur(by_hand, 3);
     EXPECT_TRUE(testing::SamePixels(repeated, by_hand)) << count;
+  }
+}
+
+// A gray plane blurs as each channel of the picture does, edges included
+// (sizes below, near and above the distance).
+TEST(BlurTest, RepeatBlurGrayMatchesEachChannelOfRepeatBlur) {
+  for (auto [w, h] : {std::pair{20, 15}, {5, 4}, {3, 30}}) {
+    const Picture24 noisy = NoisyPicture(w, h);
+    std::vector<std::uint8_t> plane(static_cast<std::size_t>(w) * h);
+    for (std::size_t i = 0; i < plane.size(); ++i) plane[i] = noisy.Bits()[3 * i + 1];
+    Picture24 gray(w, h);
+    for (std::size_t i = 0; i < plane.size(); ++i)
+      for (int c = 0; c < 3; ++c) gray.Bits()[3 * i + c] = plane[i];
+    RepeatBlur(gray, 2);
+    RepeatBlurGray(plane.data(), w, h, 2);
+    for (std::size_t i = 0; i < plane.size(); ++i)
+      ASSERT_EQ(plane[i], gray.Bits()[3 * i]) << w << " x " << h << " at " << i;
   }
 }
 

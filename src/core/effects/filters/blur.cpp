@@ -14,17 +14,27 @@ namespace {
 int Before(int i, int d) { return i - d >= 0 ? i - d : i; }
 int After(int i, int d, int size) { return i + d < size ? i + d : std::min(size - i, size - 1); }
 
+// The blur works on rows of `C` bytes a pixel: the three channels of a
+// Picture24, or the one byte of a gray plane.
+struct Rows {
+  std::uint8_t* bits;
+  int width, height;
+  std::int64_t stride;
+  std::uint8_t* Row(int y) const { return bits + y * stride; }
+};
+
 // Row y when it reads itself (near the top, or in a picture not much higher
 // than d): pixel by pixel, each reading what its left neighbours just wrote.
-void BlurRowInPlace(Picture24& picture, int y, int up, int down, int d) {
-  const int w = picture.Width();
-  std::uint8_t* row = picture.Row(y);
-  const std::uint8_t* upper = picture.Row(up);
-  const std::uint8_t* lower = picture.Row(down);
+template <int C>
+void BlurRowInPlace(const Rows& rows, int y, int up, int down, int d) {
+  const int w = rows.width;
+  std::uint8_t* row = rows.Row(y);
+  const std::uint8_t* upper = rows.Row(up);
+  const std::uint8_t* lower = rows.Row(down);
   for (int x = 0; x < w; ++x) {
-    const int a = 3 * Before(x, d), b = 3 * After(x, d, w);
-    for (int c = 0; c < 3; ++c)
-      row[3 * x + c] = static_cast<std::uint8_t>(
+    const int a = C * Before(x, d), b = C * After(x, d, w);
+    for (int c = 0; c < C; ++c)
+      row[C * x + c] = static_cast<std::uint8_t>(
           (upper[a + c] + lower[a + c] + upper[b + c] + lower[b + c]) >> 2);
   }
 }
@@ -39,39 +49,50 @@ void BlurSpan(std::uint8_t* __restrict out, const std::uint8_t* __restrict upper
 
 // Row y when the rows it reads are other rows: no pixel of it feeds another,
 // so the columns between the edges go through one vector loop.
-void BlurRowFromOthers(Picture24& picture, int y, int up, int down, int d) {
-  const int w = picture.Width();
-  std::uint8_t* row = picture.Row(y);
-  const std::uint8_t* upper = picture.Row(up);
-  const std::uint8_t* lower = picture.Row(down);
+template <int C>
+void BlurRowFromOthers(const Rows& rows, int y, int up, int down, int d) {
+  const int w = rows.width;
+  std::uint8_t* row = rows.Row(y);
+  const std::uint8_t* upper = rows.Row(up);
+  const std::uint8_t* lower = rows.Row(down);
   auto edge_pixel = [&](int x) {
-    const int a = 3 * Before(x, d), b = 3 * After(x, d, w);
-    for (int c = 0; c < 3; ++c)
-      row[3 * x + c] = static_cast<std::uint8_t>(
+    const int a = C * Before(x, d), b = C * After(x, d, w);
+    for (int c = 0; c < C; ++c)
+      row[C * x + c] = static_cast<std::uint8_t>(
           (upper[a + c] + lower[a + c] + upper[b + c] + lower[b + c]) >> 2);
   };
   const int middle_begin = std::min(d, w), middle_end = std::max(w - d, middle_begin);
   for (int x = 0; x < middle_begin; ++x) edge_pixel(x);
   if (middle_end > middle_begin) {
-    const std::int64_t at = 3 * std::int64_t{middle_begin};
-    BlurSpan(row + at, upper + at, lower + at, 3 * std::int64_t{middle_end - middle_begin},
-             3 * std::int64_t{d});
+    const std::int64_t at = C * std::int64_t{middle_begin};
+    BlurSpan(row + at, upper + at, lower + at, C * std::int64_t{middle_end - middle_begin},
+             C * std::int64_t{d});
   }
   for (int x = middle_end; x < w; ++x) edge_pixel(x);
+}
+
+template <int C>
+void BlurRows(const Rows& rows, int distance) {
+  if (distance <= 0 || rows.width <= 0 || rows.height <= 0) return;
+  const int h = rows.height;
+  for (int y = 0; y < h; ++y) {
+    const int up = Before(y, distance), down = After(y, distance, h);
+    if (up == y || down == y)
+      BlurRowInPlace<C>(rows, y, up, down, distance);
+    else
+      BlurRowFromOthers<C>(rows, y, up, down, distance);
+  }
 }
 
 }  // namespace
 
 void Blur(Picture24& picture, int distance) {
-  if (distance <= 0 || picture.Empty()) return;
-  const int h = picture.Height();
-  for (int y = 0; y < h; ++y) {
-    const int up = Before(y, distance), down = After(y, distance, h);
-    if (up == y || down == y)
-      BlurRowInPlace(picture, y, up, down, distance);
-    else
-      BlurRowFromOthers(picture, y, up, down, distance);
-  }
+  BlurRows<3>({picture.Bits(), picture.Width(), picture.Height(), picture.Stride()}, distance);
+}
+
+void RepeatBlurGray(std::uint8_t* plane, int width, int height, int count) {
+  const Rows rows{plane, width, height, width};
+  for (int pass = 0; pass <= count; ++pass) BlurRows<1>(rows, 3);
 }
 
 void RepeatBlur(Picture24& picture, int count) {

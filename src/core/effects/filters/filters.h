@@ -43,6 +43,9 @@ void Posterize(const Picture24& source, Picture24& destination, int step);
 void Blur(Picture24& picture, int distance);
 // Blur at distance 3, count + 1 times.
 void RepeatBlur(Picture24& picture, int count);
+// The same passes on a plane of one byte a pixel, rows packed: a gray
+// picture's one channel, blurred exactly as RepeatBlur blurs each channel.
+void RepeatBlurGray(std::uint8_t* plane, int width, int height, int count);
 // Column by column, each pixel takes the current color of a random pixel at
 // most radius - 1 away; three draws per pixel.
 void Spray(Picture24& picture, int radius);
