@@ -1,5 +1,8 @@
 #include "core/io/file_errors.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <cstring>
 
 #include "core/error.h"
@@ -16,6 +19,19 @@ void ThrowFileError(const std::string& action, const std::string& path, int erro
               ".");
 }
 
+std::int64_t MachinePixelLimit() {
+  constexpr std::int64_t kCopies = 4, kBytesPerPixel = 4;
+  if (const char* text = std::getenv("LUMETTA_MAX_MEGAPIXELS")) {
+    char* end = nullptr;
+    const long long megapixels = std::strtoll(text, &end, 10);
+    if (end != text && *end == '\0' && megapixels > 0 && megapixels < 1000000)
+      return megapixels * 1000000;
+  }
+  const long pages = ::sysconf(_SC_PHYS_PAGES), page_size = ::sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || page_size <= 0) return kMaxPicturePixels;
+  return std::int64_t{pages} * page_size / (kCopies * kBytesPerPixel);
+}
+
 void CheckDeclaredSize(const std::string& name, std::int64_t w, std::int64_t h,
                        std::int64_t max_pixels) {
   if (w <= 0 || h <= 0) {
@@ -25,6 +41,12 @@ void CheckDeclaredSize(const std::string& name, std::int64_t w, std::int64_t h,
   if (w > kMaxPictureSide || h > kMaxPictureSide || w * h > max_pixels) {
     ThrowDamaged(name, "its picture size " + std::to_string(w) + " x " + std::to_string(h) +
                            " is larger than any picture this program opens");
+  }
+  if (const std::int64_t limit = MachinePixelLimit(); w * h > limit) {
+    ThrowDamaged(name, "its picture of " + std::to_string(w) + " x " + std::to_string(h) +
+                           " pixels needs more memory than this machine has for it (at most " +
+                           std::to_string(limit / 1000000) +
+                           " megapixels; LUMETTA_MAX_MEGAPIXELS sets another limit)");
   }
 }
 

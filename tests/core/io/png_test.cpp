@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
+#include <stdlib.h>
 #include <zlib.h>
 
 #include "core/io/picture_decoders.h"
@@ -200,6 +201,24 @@ TEST(PngTest, PicturesNearTheDeflateLimitStillOpen) {
       DecodePng(PngBuilder().Header(kSide, kSide, 8, 0).Chunk("IDAT", z).End().Bytes(), "flat.png");
   ASSERT_EQ(picture.Width(), kSide);
   EXPECT_EQ(picture.Row(kSide - 1)[kSide - 1], MakeColor32(0, 0, 0));
+}
+
+// The machine's limit, set to one megapixel: 1000 x 1000 opens, one more
+// column is refused before its picture is allocated.
+TEST(PngTest, PicturesBeyondTheMachinesMemoryAreRefusedByTheirHeader) {
+  ::setenv("LUMETTA_MAX_MEGAPIXELS", "1", 1);
+  auto flat = [](std::uint32_t w) {
+    return PngBuilder()
+        .Header(w, 1000, 8, 0)
+        .Data(std::vector<std::uint8_t>((w + 1) * 1000, 0))
+        .End()
+        .Bytes();
+  };
+  EXPECT_EQ(DecodePng(flat(1000), "fits.png").Width(), 1000);
+  const std::string text = DecodeError([&] { DecodePng(flat(1001), "big.png"); });
+  ::unsetenv("LUMETTA_MAX_MEGAPIXELS");
+  EXPECT_NE(text.find("1001 x 1000 pixels needs more memory"), std::string::npos) << text;
+  EXPECT_NE(text.find("at most 1 megapixels"), std::string::npos) << text;
 }
 
 }  // namespace
