@@ -1,6 +1,7 @@
 #include "core/decoration/shadow_glow.h"
 
 #include <cstring>
+#include <utility>
 
 #include "core/decoration/masks.h"
 #include "core/effects/filters/filters.h"
@@ -64,7 +65,7 @@ int AddGlow(Bitmap32& layer, Color32 color, int glow_percent, const Bitmap32& gl
   Bitmap32 canvas(w + e, h + e);
   canvas.Clear(color | 0xFF000000u);
   layer.DrawOnto(canvas, at, at);
-  layer = canvas;
+  layer = std::move(canvas);
   layer.draw_mode = DrawMode::dmBlend;
   SetAlphaFromMask(layer, glow_mask, StretchFilter::sfNearest);
   return at;
