@@ -14,6 +14,12 @@ void Open(ScriptRunner& r, const Words& args) {
   r.app().main_form().mnFileOpenClick();
 }
 
+// A file dropped on the window, as a file manager drops it.
+void Drop(ScriptRunner& r, const Words& args) {
+  ScriptRunner::ExpectArgs(args, 1, 1, "drop PATH");
+  r.app().main_form().OpenDroppedFile(args[0]);
+}
+
 void WriteMain(ScriptRunner& r, const Words& args) {
   ScriptRunner::ExpectArgs(args, 1, 1, "write-main PATH");
   SaveBmp32(r.app().main_form().MainPicture(), args[0]);
@@ -61,6 +67,7 @@ void PrintFile(ScriptRunner& r, const Words& args) {
 
 void AddFileCommands(ScriptRunner& runner) {
   runner.Add("open", Open);
+  runner.Add("drop", Drop);
   runner.Add("write-main", WriteMain);
   runner.Add("clip", Clip);
   runner.Add("write-clip", WriteClip);

@@ -2,12 +2,17 @@
 
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
 
 #include "core/shell/main_form.h"
 #include "ui/binder/form_binder.h"
@@ -29,8 +34,21 @@ constexpr int kClientHeight = 650;
 constexpr int kStatusFileWidth = 350;
 constexpr int kStatusSizeWidth = 200;
 
+namespace {
+
+// The first local file among what is dragged, or an empty string.
+QString DraggedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return {};
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) return url.toLocalFile();
+  return {};
+}
+
+}  // namespace
+
 MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), form_(form) {
   setWindowTitle(QtText(form.caption));
+  setAcceptDrops(true);
   image_view_ = new ImageViewWidget(form.document(), form.view_mouse(), MainViewHooks(form), this);
   image_view_->setObjectName("ImgView");
   setCentralWidget(image_view_);
@@ -139,6 +157,21 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
   else
     event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+// The file opens once the drop has returned, so that the file manager is not
+// held while the question about unsaved changes waits for an answer.
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QString path = DraggedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  QTimer::singleShot(0, this, [this, file = path.toStdString()] {
+    Act([this, &file] { form_.OpenDroppedFile(file); });
+  });
 }
 
 void MainWindow::Refresh() {

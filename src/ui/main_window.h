@@ -41,6 +41,10 @@ class MainWindow : public QMainWindow {
  protected:
   // The model decides: it may ask to save, and Cancel keeps the window.
   void closeEvent(QCloseEvent* event) override;
+  // A picture or project file dragged from a file manager opens as File >
+  // Open opens it, after the same question about unsaved changes.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void AddLeftPages();

@@ -142,20 +142,32 @@ void TMainForm::mnFileOpenClick() {
   request.filter = OpenDialogFilter();
   request.file_name = open_file_name;
   const std::optional<FileChoice> choice = services().ChooseOpenFile(request);
-  const bool chosen = choice && !choice->path.empty();
-  if (chosen) {
-    save_file_name.clear();
-    OpenByExtension(choice->path);
-    open_file_name = choice->path;
-    ShowOpenedFile(choice->path);
-  }
+  if (choice && !choice->path.empty()) return OpenChosenFile(choice->path);
   // Also after a cancelled dialog: "Restore" returns to what shows now (an
   // opened file made its baseline already).
-  if (!chosen) history_.TakeBaseline();
+  history_.TakeBaseline();
   history_.Commit();
   FitIfLargerThanView();
   document_.Invalidate();
-  if (chosen) document_.modified = false;
+}
+
+void TMainForm::OpenChosenFile(const std::string& path) {
+  save_file_name.clear();
+  OpenByExtension(path);
+  open_file_name = path;
+  ShowOpenedFile(path);
+  history_.Commit();
+  FitIfLargerThanView();
+  document_.Invalidate();
+  document_.modified = false;
+}
+
+// A file dropped on the window opens as one chosen in the Open dialog, after
+// the same question about unsaved changes.
+void TMainForm::OpenDroppedFile(const std::string& path) {
+  EmptyEffectBackup(effect_host_);
+  if (!MainPicture().Empty() && !AskSaveChanges()) return document_.Invalidate();
+  OpenChosenFile(path);
 }
 
 // Returns whether a file was written. The save dialog asks before replacing

@@ -77,6 +77,8 @@ class TMainForm : public Form {
   void OpenDocumentFile();
   // File, Open: asks for a file and opens it.
   void mnFileOpenClick();
+  // A picture or project file dropped on the window.
+  void OpenDroppedFile(const std::string& path);
   // "Save", "Save As..." and the "Fast Convert To.." entries (1 to 5).
   // Save and Save As return whether a file was written.
   bool Save1Click();
@@ -237,6 +239,9 @@ class TMainForm : public Form {
   void ShowOpenedFile(const std::string& path);
   // The recent list's open: the file, then the list's own resets.
   void OpenRecentDocument(const std::string& path);
+  // The end of Open once a file is chosen: read it, name the document after
+  // it, fit it, and leave it unmodified.
+  void OpenChosenFile(const std::string& path);
   // Fits a picture larger than the view, less a margin, into it.
   void FitIfLargerThanView();
   // Writes the flattened document in `format`; false when the options

@@ -244,5 +244,22 @@ TEST_F(FileCommandsTest, SaveAndSaveAsAreEnabledExactlyWithAPicture) {
   EXPECT_TRUE(form().Menu("N3").enabled);
 }
 
+TEST_F(FileCommandsTest, ADroppedFileOpensAfterTheQuestionAboutChanges) {
+  Open(SavedPicture("photo.bmp"));
+  doc().Changed();
+  const std::string other = SavedPicture("other.bmp", 0xFF112233u);
+  services.QueueAsk(Answer::kCancel);
+  form().OpenDroppedFile(other);
+  EXPECT_EQ(form().open_file_name, Path("photo.bmp"));
+  EXPECT_TRUE(form().DocumentModified());
+  services.QueueAsk(Answer::kNo);
+  form().OpenDroppedFile(other);
+  EXPECT_EQ(form().open_file_name, other);
+  EXPECT_EQ(form().status_panels[0], other);
+  EXPECT_EQ(form().MainPicture().Pixel(0, 0), 0xFF112233u);
+  EXPECT_FALSE(form().DocumentModified());
+  EXPECT_EQ(form().recent_files().Lines().size(), 2u);
+}
+
 }  // namespace
 }  // namespace lumetta
