@@ -24,23 +24,26 @@ class KeepModified {
   bool saved_;
 };
 
-int TypedNumber(const std::string& digits) {
+}  // namespace
+
+std::optional<int> TypedZoom(std::string text) {
+  std::erase_if(text, [](char c) { return c == '%' || c == ' '; });
+  if (text.empty()) return std::nullopt;
+  int number = -1;
   try {
-    return ParseInteger(digits);
+    number = ParseInteger(text);
   } catch (const BadValue&) {
     return -1;
   }
+  return number >= kMinTypedZoom && number <= kMaxTypedZoom ? number : -1;
 }
 
-}  // namespace
-
 void ScaleComboChange(Document& doc) {
-  std::string digits = doc.zoom_box.scale_combo.text;
-  std::erase_if(digits, [](char c) { return c == '%' || c == ' '; });
-  if (digits.empty()) return;
+  const std::optional<int> typed = TypedZoom(doc.zoom_box.scale_combo.text);
+  if (!typed) return;
   KeepModified keep(doc);
-  int number = TypedNumber(digits);
-  if (number >= kMinTypedZoom && number <= kMaxTypedZoom)
+  int number = *typed;
+  if (number > 0)
     doc.SetScale(static_cast<float>(number / 100.0));
   else
     number = Round(static_cast<double>(doc.View().Scale()) * 100);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/document/document.h"
 
 namespace lumetta {
@@ -12,6 +15,9 @@ namespace lumetta {
 // is the zoom in percent; any other number or text puts the present zoom
 // back into the box. An empty text is left alone.
 void ScaleComboChange(Document& doc);
+// A zoom box's text without "%" and spaces: the zoom in whole percent when
+// it is 1 to 2000, -1 for any other number or text, nothing when empty.
+std::optional<int> TypedZoom(std::string text);
 // One notch up zooms out by 1.1 down to 20%, one notch down zooms in by 1.1
 // up to 2000%.
 void ImgViewMouseWheelUp(Document& doc);
