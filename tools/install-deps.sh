@@ -7,4 +7,5 @@ apt-get install -y -q --no-install-recommends \
   build-essential cmake ninja-build pkg-config ca-certificates \
   qt6-base-dev libgl-dev \
   libjpeg62-turbo-dev libpng-dev zlib1g-dev libgif-dev libtiff-dev \
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev \
+  fonts-liberation2 fonts-dejavu-core poppler-utils

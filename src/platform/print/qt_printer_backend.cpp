@@ -1,13 +1,12 @@
 #include "platform/print/qt_printer_backend.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
 
 #include "core/error.h"
+#include "core/io/file_bytes.h"
 #include "platform/qimage_bridge.h"
 
 namespace lumetta {
@@ -18,33 +17,34 @@ QPageLayout::Orientation QtOrientation(PageOrientation orientation) {
                                                    : QPageLayout::Landscape;
 }
 
-// The PDF is written beside its target and renamed over it once complete, so
-// that a failed print never leaves half a file where a good one was.
-class FileBeside {
- public:
-  explicit FileBeside(const std::string& target) : target_(QString::fromStdString(target)) {
-    QTemporaryFile file(QFileInfo(target_).absolutePath() + "/.lumetta-print-XXXXXX.pdf");
-    file.setAutoRemove(false);
-    if (!file.open())
-      throw Error("Cannot write into the folder of " + target + ": " +
-                  file.errorString().toStdString() + ".");
-    temporary_ = file.fileName();
-  }
-  ~FileBeside() {
-    if (!temporary_.isEmpty()) QFile::remove(temporary_);
-  }
-  const QString& Temporary() const { return temporary_; }
-  void Commit() {
-    QFile::remove(target_);
-    if (!QFile::rename(temporary_, target_))
-      throw Error("Cannot write the file " + target_.toStdString() + ".");
-    temporary_.clear();
-  }
+// The PDF printer's page: its paper and orientation, the whole sheet.
+QPageLayout SheetLayout(const QPrinter& printer) {
+  const QPageLayout layout = printer.pageLayout();
+  return QPageLayout(layout.pageSize(), layout.orientation(), QMarginsF(), QPageLayout::Point);
+}
 
- private:
-  QString target_;
-  QString temporary_;
-};
+// Drawn into memory, then written as the program writes every file: beside
+// the target and renamed over it once complete, so that a failed print never
+// leaves half a file where a good one was.
+void PrintToPdf(const QPrinter& printer, const PrintJob& job) {
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pdf);
+    writer.setResolution(printer.resolution());
+    writer.setPageLayout(SheetLayout(printer));
+    writer.setTitle(printer.docName());
+    writer.setCreator("Lumetta");
+    QPainter painter;
+    if (!painter.begin(&writer)) throw Error("The PDF file could not be started.");
+    painter.drawImage(QPoint(job.x, job.y), ImageView(*job.picture));
+    if (!painter.end()) throw Error("The PDF file could not be finished.");
+  }
+  const QByteArray& bytes = pdf.data();
+  WriteFileAtomically(job.output_file,
+                      {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                       static_cast<std::size_t>(bytes.size())});
+}
 
 }  // namespace
 
@@ -95,19 +95,15 @@ void QtPrinterBackend::Print(const PrintJob& job) {
   const std::string name = NameAt(job.printer);
   QPrinter& printer = PrinterNamed(name);
   printer.setPageOrientation(QtOrientation(job.orientation));
-  std::optional<FileBeside> file;
   if (WritesFile(job.printer)) {
     if (job.output_file.empty()) throw Error("Choose the file to print to.");
-    file.emplace(job.output_file);
-    printer.setOutputFileName(file->Temporary());
-  } else {
-    printer.setCopyCount(job.copies);
+    return PrintToPdf(printer, job);
   }
+  printer.setCopyCount(job.copies);
   QPainter painter;
   if (!painter.begin(&printer)) throw Error("The printer " + name + " did not start the job.");
   painter.drawImage(QPoint(job.x, job.y), ImageView(*job.picture));
   if (!painter.end()) throw Error("The printer " + name + " did not finish the job.");
-  if (file) file->Commit();
 }
 
 void InstallQtPrinterBackend() { InstallPrinterBackend(std::make_unique<QtPrinterBackend>()); }

@@ -13,6 +13,7 @@ constexpr DialogView kDialogViews[] = {
     {"TPovor", MakeRotateView},     {"TCropCanvas", MakeCropCanvasView},
     {"TCropLa", MakeCropLayerView},
     {"TTexter", MakeTexterView},
+    {"TPrintPreview", MakePrintPreviewView},
 };
 
 }  // namespace

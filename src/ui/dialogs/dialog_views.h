@@ -35,6 +35,7 @@ QDialog* MakeRotateView(Form& form, QWidget* parent);
 QDialog* MakeCropCanvasView(Form& form, QWidget* parent);
 QDialog* MakeCropLayerView(Form& form, QWidget* parent);
 QDialog* MakeTexterView(Form& form, QWidget* parent);
+QDialog* MakePrintPreviewView(Form& form, QWidget* parent);
 
 // `form` as the model a view is made for; an error when the list pairs the
 // view with another form.

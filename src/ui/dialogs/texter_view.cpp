@@ -2,6 +2,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <array>
 
 #include "core/text/texter_form.h"
 #include "ui/dialogs/dialog_views.h"
@@ -105,8 +106,13 @@ QDialog* MakeTexterView(Form& form, QWidget* parent) {
   options->addWidget(bind.CheckBox("Alpha"));
   options->addWidget(bind.CheckBox("Peren"));
   auto* numbers = new QFormLayout;
-  numbers->addRow(bind.Label("Label1"), bind.NumberBox("Edit2", "TexOp"));
-  numbers->addRow(bind.Label("Label2"), bind.NumberBox("Edit1", "UpDown1"));
+  numbers->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+  for (auto [label, box, arrows] : {std::array{"Label1", "Edit2", "TexOp"},
+                                    std::array{"Label2", "Edit1", "UpDown1"}}) {
+    QAbstractSpinBox* number = bind.NumberBox(box, arrows);
+    number->setFixedWidth(90);
+    numbers->addRow(bind.Label(label), number);
+  }
   options->addLayout(numbers);
   options->addStretch(1);
   auto* lower = new QHBoxLayout;
