@@ -99,6 +99,8 @@ compare ResampleSpline "vips resize 0.5 cubic" vips-resize-cubic
 # vips similarity is the bilinear turn about the centre, as ours.
 compare Rotate45 "vips similarity 45 bilinear" vips-rotate-45
 compare ColorBalance "vips maplut (one table)" vips-maplut
+# The print job's picture: the photo stretched (nearest) onto paper white.
+compare PrintPiece "vips resize 1.089 nearest" vips-resize-print
 # Of vips's two equivalents for sharpening, the faster is the one to beat.
 read -r conv_ms _ <<<"$(peer vips-conv-sharpen)"
 read -r sharpen_ms _ <<<"$(peer vips-sharpen)"

@@ -17,6 +17,7 @@
 #include "core/geometry/free_rotation.h"
 #include "core/geometry/resample.h"
 #include "core/image/picture24.h"
+#include "core/print/print_layout.h"
 
 namespace {
 
@@ -234,6 +235,18 @@ void BM_ColorBalance(benchmark::State& state) {
   Report(state);
 }
 
+// The photo printed "Fit to page" on a landscape A4 sheet at 576 dots per
+// inch (6736 x 4760): stretched to 6536 x 4357 onto paper white.
+void BM_PrintPiece(benchmark::State& state) {
+  const Bitmap32& composite = PhotoBitmap();
+  const FloatRect fitted{100, 100, 6636, 100 + 6536 / 1.5f};
+  for (auto _ : state) {
+    PrintPiece piece = MakePrintPiece(composite, fitted, {6736, 4760});
+    benchmark::DoNotOptimize(piece.picture.Bits());
+  }
+  Report(state);
+}
+
 #define FILTER_BENCHMARK(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->UseRealTime()
 FILTER_BENCHMARK(BM_Memcpy);
 FILTER_BENCHMARK(BM_Invert);
@@ -255,6 +268,7 @@ FILTER_BENCHMARK(BM_ResampleBilinear);
 FILTER_BENCHMARK(BM_ResampleSpline);
 FILTER_BENCHMARK(BM_Rotate45);
 FILTER_BENCHMARK(BM_ColorBalance);
+FILTER_BENCHMARK(BM_PrintPiece);
 
 }  // namespace
 

@@ -108,8 +108,8 @@ void Get(ScriptRunner& r, const Words& args) {
   const std::size_t dot = name.rfind('.');
   const std::string property = dot == std::string::npos ? "" : name.substr(dot + 1);
   const bool is_property = property == "caption" || property == "enabled" ||
-                           property == "visible" || property == "checked" ||
-                           property == "hint" || property == "caret";
+                           property == "visible" || property == "checked" || property == "hint" ||
+                           property == "caret";
   if (!is_property) {
     r.out() << r.Resolve(name).entry->control->ValueText() << "\n";
     return;

@@ -114,7 +114,7 @@ std::optional<PageOrientation> QtServices::PrinterSetup(const std::string& print
   dialog.setWindowTitle("Print Setup");
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return qt.pageLayout().orientation() == QPageLayout::Portrait ? PageOrientation::kPortrait
-                                                               : PageOrientation::kLandscape;
+                                                                : PageOrientation::kLandscape;
 }
 
 namespace {

@@ -70,8 +70,8 @@ TEST_F(QtPrinterBackendTest, APdfPageHoldsThePictureOneToOneWhereItWasPlaced) {
                            std::to_string(sheet.height / 8);
   EXPECT_TRUE(info->contains(size.c_str())) << info->toStdString();
 
-  Run("pdftoppm", {"-r", "72", "-png", "-singlefile", folder.filePath("page.pdf"),
-                   folder.filePath("page")});
+  Run("pdftoppm",
+      {"-r", "72", "-png", "-singlefile", folder.filePath("page.pdf"), folder.filePath("page")});
   const QImage page(folder.filePath("page.png"));
   ASSERT_FALSE(page.isNull());
   // Qt may store the picture compressed with loss: colors within a little.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/error.h"
+#include "core/image/blend.h"
 #include "core/image/rounding.h"
 
 namespace lumetta {
@@ -18,6 +19,16 @@ FloatRect Floats(double left, double top, double right, double bottom) {
           static_cast<float>(bottom)};
 }
 
+// Each pixel blended onto opaque white by the blend rule, then opaque.
+void LayOnPaper(Bitmap32& picture) {
+  Color32* p = picture.Bits();
+  const Color32* end = p + picture.PixelCount();
+  for (; p != end; ++p) {
+    const std::uint32_t a = AlphaOf(*p);
+    if (a != 255) *p = BlendChannels(*p, kOpaqueWhite, a) | 0xFF000000u;
+  }
+}
+
 int Scaled(int page_pixels, double scale) { return Round(page_pixels * scale); }
 
 }  // namespace
@@ -26,13 +37,13 @@ FloatRect PresetRect(SizePreset preset, int w, int h, PageSize page, PointF cent
   const double W = page.width, H = page.height;
   switch (preset) {
     case SizePreset::kActual:
-      return Floats(centre.x - w / 2.0, centre.y - h / 2.0, centre.x + w / 2.0,
-                    centre.y + h / 2.0);
+      return Floats(centre.x - w / 2.0, centre.y - h / 2.0, centre.x + w / 2.0, centre.y + h / 2.0);
     case SizePreset::kFit: {
       const double ratio = static_cast<double>(w) / h;
       const double inner_w = W - 2 * kPageMargin, inner_h = H - 2 * kPageMargin;
-      if (ratio >= W / H) return Floats(kPageMargin, kPageMargin, kPageMargin + inner_w,
-                                        kPageMargin + inner_w / ratio);
+      if (ratio >= W / H)
+        return Floats(kPageMargin, kPageMargin, kPageMargin + inner_w,
+                      kPageMargin + inner_w / ratio);
       return Floats(kPageMargin, kPageMargin, kPageMargin + inner_h * ratio, kPageMargin + inner_h);
     }
     case SizePreset::kFill:
@@ -55,8 +66,8 @@ Bitmap32 PagePicture(PageSize page, double scale) {
   Bitmap32 picture(std::max(1, Scaled(page.width, scale)), std::max(1, Scaled(page.height, scale)));
   picture.Clear(kPaperWhite);
   const auto frame = [&](int inset, Color32 color) {
-    picture.FillRect(Scaled(inset, scale), Scaled(inset, scale),
-                     Scaled(page.width - inset, scale), Scaled(page.height - inset, scale), color);
+    picture.FillRect(Scaled(inset, scale), Scaled(inset, scale), Scaled(page.width - inset, scale),
+                     Scaled(page.height - inset, scale), color);
   };
   frame(kPageMargin, kOpaqueBlack);
   frame(kPageMargin + kFrameLine, kOpaqueWhite);
@@ -65,9 +76,8 @@ Bitmap32 PagePicture(PageSize page, double scale) {
 
 double FitZoom(PageSize page, int client_width, int client_height) {
   const double W = page.width, H = page.height;
-  const double fit = W / H >= static_cast<double>(client_width) / client_height
-                         ? client_width / W
-                         : client_height / H;
+  const double fit = W / H >= static_cast<double>(client_width) / client_height ? client_width / W
+                                                                                : client_height / H;
   return fit / kFitRoom;
 }
 
@@ -82,14 +92,20 @@ PrintPiece MakePrintPiece(const Bitmap32& composite, const FloatRect& printed, P
 
   PrintPiece piece;
   piece.picture.SetSize(on_page.Width(), on_page.Height());
-  piece.picture.Clear(kOpaqueWhite);
-  Bitmap32 source = composite;
-  source.draw_mode = DrawMode::dmBlend;
-  source.master_alpha = 255;
-  source.stretch_filter = StretchFilter::sfNearest;
-  source.StretchOnto(piece.picture, Rect{x, y, x + w, y + h}.Offset(-on_page.left, -on_page.top));
-  // Blending onto the paper blends alpha too; the printer takes the colors.
-  piece.picture.ResetAlpha();
+  Bitmap32& picture = piece.picture;
+  // Copied nearest, then laid on paper white: where the composite is
+  // transparent the paper shows, as blending onto white would show it.
+  const Rect placed = Rect{x, y, x + w, y + h}.Offset(-on_page.left, -on_page.top);
+  if (composite.draw_mode == DrawMode::dmOpaque &&
+      composite.stretch_filter == StretchFilter::sfNearest) {
+    composite.StretchOnto(picture, placed);
+  } else {
+    Bitmap32 copied = composite;
+    copied.draw_mode = DrawMode::dmOpaque;
+    copied.stretch_filter = StretchFilter::sfNearest;
+    copied.StretchOnto(picture, placed);
+  }
+  LayOnPaper(picture);
   piece.x = on_page.left;
   piece.y = on_page.top;
   return piece;

@@ -66,6 +66,9 @@ TPrintPreview::TPrintPreview(Services& services, PrinterSettings& settings)
 
 void TPrintPreview::FormActivate() {
   if (composite.Empty()) throw Error("There is no picture to print.");
+  // Printed to nearest pixels; the print layer makes its own copy.
+  composite.draw_mode = DrawMode::dmOpaque;
+  composite.stretch_filter = StretchFilter::sfNearest;
   Prog.SetPosition(0);
   MyPrinters.items = RequirePrinterBackend().Printers();
   if (MyPrinters.items.empty()) throw Error("There is no printer to print on.");
@@ -246,9 +249,7 @@ void TPrintPreview::ScaleComboChange() {
 
 void TPrintPreview::PrintViewMouseWheelUp() { SetZoom(std::min(Zoom() * kWheelStep, kMaxZoom)); }
 
-void TPrintPreview::PrintViewMouseWheelDown() {
-  SetZoom(std::max(Zoom() / kWheelStep, kMinZoom));
-}
+void TPrintPreview::PrintViewMouseWheelDown() { SetZoom(std::max(Zoom() / kWheelStep, kMinZoom)); }
 
 void TPrintPreview::Button1Click() {
   const std::optional<FloatRect> rect = PrintRect();
@@ -271,8 +272,8 @@ void TPrintPreview::Button1Click() {
       job.output_file += ".pdf";
       std::error_code error;
       if (std::filesystem::exists(job.output_file, error) &&
-          services().AskYesNoCancel(job.output_file + " already exists.\nDo you want to replace it?") !=
-              Answer::kYes)
+          services().AskYesNoCancel(job.output_file +
+                                    " already exists.\nDo you want to replace it?") != Answer::kYes)
         return;
     }
     pdf_file_name_ = choice->path;

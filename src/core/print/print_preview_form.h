@@ -67,33 +67,34 @@ class TPrintPreview : public Form {
   static constexpr int kViewHeight = 520;
   static constexpr int kMaxCopies = 2000;
 
-  Panel PrintView;                                        // the page preview
-  Label Label1{"Printer"};                                // names the printer list
-  DropDown MyPrinters;                                    // the system's printers
-  Label Label2{"Copies"};                                 // names the copies box
-  NumberBox Edit1{1, kMaxCopies, 1};                      // copies, typed
-  Gauge UpDown3{1, kMaxCopies, 1};                        // its arrows
-  Panel GroupBox1{"Page Orientation"};                    // frames the orientation
-  RadioButton Book{"Portrait", "Orientation", true};      // portrait page
-  RadioButton Album{"Landscape", "Orientation"};          // landscape page
-  Panel GroupBox2{"Size Presets"};                        // frames the presets
-  RadioButton Orig{"Actual", "Preset", true};             // one pixel per page pixel
-  RadioButton Fit{"Fit to page", "Preset"};               // as large as fits, proportions kept
-  RadioButton Fill{"Fill the page", "Preset"};            // the whole margin's inside
-  RadioButton Custom{"Custom", "Preset"};                 // as the user made it
-  Label Label3{"Width"};                                  // names the width box
-  NumberBox ImageWidth{0, 30000, 0, 2};                   // printed width in the unit
-  Label Label4{"Height"};                                 // names the height box
-  NumberBox ImageHeight{0, 30000, 0, 2};                  // printed height in the unit
-  DropDown Mera{{"Sm", "Inches"}, 0};                     // the unit
-  CheckBox propos{"Keep proportions", true};              // the composite's proportions
-  Label Label5{"Zoom"};                                   // names the zoom box
+  Panel PrintView;                                    // the page preview
+  Label Label1{"Printer"};                            // names the printer list
+  DropDown MyPrinters;                                // the system's printers
+  Label Label2{"Copies"};                             // names the copies box
+  NumberBox Edit1{1, kMaxCopies, 1};                  // copies, typed
+  Gauge UpDown3{1, kMaxCopies, 1};                    // its arrows
+  Panel GroupBox1{"Page Orientation"};                // frames the orientation
+  RadioButton Book{"Portrait", "Orientation", true};  // portrait page
+  RadioButton Album{"Landscape", "Orientation"};      // landscape page
+  Panel GroupBox2{"Size Presets"};                    // frames the presets
+  RadioButton Orig{"Actual", "Preset", true};         // one pixel per page pixel
+  RadioButton Fit{"Fit to page", "Preset"};           // as large as fits, proportions kept
+  RadioButton Fill{"Fill the page", "Preset"};        // the whole margin's inside
+  RadioButton Custom{"Custom", "Preset"};             // as the user made it
+  Label Label3{"Width"};                              // names the width box
+  NumberBox ImageWidth{0, 30000, 0, 2};               // printed width in the unit
+  Label Label4{"Height"};                             // names the height box
+  NumberBox ImageHeight{0, 30000, 0, 2};              // printed height in the unit
+  DropDown Mera{{"Sm", "Inches"}, 0};                 // the unit
+  CheckBox propos{"Keep proportions", true};          // the composite's proportions
+  Label Label5{"Zoom"};                               // names the zoom box
   DropDown ScaleCombo{{"1%", "2%", "3%", "5%", "7%", "10%", "15%", "25%", "50%", "75%", "100%"},
-                      -1, true};                          // the preview's zoom
-  ProgressBar Prog{0, 5, 0};                              // printing progress
-  Button Button3{"Settings"};                             // the printer setup dialog
-  Button Button1{"Print"};                                // prints and closes
-  Button Button2{"Cancel"};                               // closes
+                      -1,
+                      true};   // the preview's zoom
+  ProgressBar Prog{0, 5, 0};   // printing progress
+  Button Button3{"Settings"};  // the printer setup dialog
+  Button Button1{"Print"};     // prints and closes
+  Button Button2{"Cancel"};    // closes
 
  protected:
   void FormClose(ModalResult result) override;

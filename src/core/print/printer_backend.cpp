@@ -1,26 +1,20 @@
 #include "core/print/printer_backend.h"
 
 #include "core/error.h"
+#include "core/installed.h"
 
 namespace lumetta {
-namespace {
-
-std::unique_ptr<PrinterBackend>& Installed() {
-  static std::unique_ptr<PrinterBackend> backend;
-  return backend;
-}
-
-}  // namespace
 
 void InstallPrinterBackend(std::unique_ptr<PrinterBackend> backend) {
-  Installed() = std::move(backend);
+  Installed<PrinterBackend>::Set(std::move(backend));
 }
 
-PrinterBackend* InstalledPrinterBackend() { return Installed().get(); }
+PrinterBackend* InstalledPrinterBackend() { return Installed<PrinterBackend>::Get(); }
 
 PrinterBackend& RequirePrinterBackend() {
-  if (!Installed()) throw Error("Printing is not available: the program found no printers.");
-  return *Installed();
+  PrinterBackend* backend = InstalledPrinterBackend();
+  if (!backend) throw Error("Printing is not available: the program found no printers.");
+  return *backend;
 }
 
 std::string CurrentPrinterName(PrinterBackend& backend, PrinterSettings& settings) {

@@ -30,9 +30,7 @@ FloatRect TextLayerLocation(PointF centre, int width, int height, TextCell cell,
   const int row = static_cast<int>(cell) / 3;
   const double w = width, h = height;
   const double x = column == 0 ? 0 : column == 1 ? centre.x - w / 2 : 2 * centre.x - w;
-  const double y = row == 0   ? indent
-                   : row == 1 ? centre.y - h / 2
-                              : 2 * centre.y - h - indent;
+  const double y = row == 0 ? indent : row == 1 ? centre.y - h / 2 : 2 * centre.y - h - indent;
   return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w),
           static_cast<float>(y + h)};
 }
@@ -53,8 +51,8 @@ void AddTextLayer(Document& doc, TTexter& texter) {
 
   RemoveTextLayer(doc);
   BitmapLayer& layer = doc.AddBitmapLayer();
-  layer.location = TextLayerLocation(doc.View().ViewportCentre(), picture.Width(),
-                                     picture.Height(), texter.Marker(), texter.UpDown1.position);
+  layer.location = TextLayerLocation(doc.View().ViewportCentre(), picture.Width(), picture.Height(),
+                                     texter.Marker(), texter.UpDown1.position);
   layer.bitmap = std::move(picture);
   layer.tag = kTextLayerTag;
   doc.SelectLayer(&layer);

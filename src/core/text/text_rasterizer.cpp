@@ -1,26 +1,20 @@
 #include "core/text/text_rasterizer.h"
 
 #include "core/error.h"
+#include "core/installed.h"
 
 namespace lumetta {
-namespace {
-
-std::unique_ptr<TextRasterizer>& Installed() {
-  static std::unique_ptr<TextRasterizer> rasterizer;
-  return rasterizer;
-}
-
-}  // namespace
 
 void InstallTextRasterizer(std::unique_ptr<TextRasterizer> rasterizer) {
-  Installed() = std::move(rasterizer);
+  Installed<TextRasterizer>::Set(std::move(rasterizer));
 }
 
-TextRasterizer* InstalledTextRasterizer() { return Installed().get(); }
+TextRasterizer* InstalledTextRasterizer() { return Installed<TextRasterizer>::Get(); }
 
 TextRasterizer& RequireTextRasterizer() {
-  if (!Installed()) throw Error("Text cannot be drawn: no fonts are available to the program.");
-  return *Installed();
+  TextRasterizer* rasterizer = InstalledTextRasterizer();
+  if (!rasterizer) throw Error("Text cannot be drawn: no fonts are available to the program.");
+  return *rasterizer;
 }
 
 }  // namespace lumetta

@@ -17,7 +17,7 @@ constexpr int kLeftMargin = 1;
 struct LineLayout {
   int leading_tabs = 0;
   std::vector<std::string> runs;  // at least one
-  std::int64_t width = 0;  // the runs' widths plus the tabs' advances
+  std::int64_t width = 0;         // the runs' widths plus the tabs' advances
 };
 
 LineLayout LayOut(TextRasterizer& rasterizer, const TextFont& font, const std::string& line) {

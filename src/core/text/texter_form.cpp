@@ -11,12 +11,12 @@ namespace {
 
 // The standard sixteen colors, then the one chosen in the color dialog.
 std::vector<NamedColor> ColorList() {
-  return {{"Black", 0x000000},   {"Maroon", 0x000080}, {"Green", 0x008000},
-          {"Olive", 0x008080},   {"Navy", 0x800000},   {"Purple", 0x800080},
-          {"Teal", 0x808000},    {"Gray", 0x808080},   {"Silver", 0xC0C0C0},
-          {"Red", 0x0000FF},     {"Lime", 0x00FF00},   {"Yellow", 0x00FFFF},
-          {"Blue", 0xFF0000},    {"Fuchsia", 0xFF00FF}, {"Aqua", 0xFFFF00},
-          {"White", 0xFFFFFF},   {"Other colors...", 0xFFFFFF}};
+  return {{"Black", 0x000000}, {"Maroon", 0x000080},         {"Green", 0x008000},
+          {"Olive", 0x008080}, {"Navy", 0x800000},           {"Purple", 0x800080},
+          {"Teal", 0x808000},  {"Gray", 0x808080},           {"Silver", 0xC0C0C0},
+          {"Red", 0x0000FF},   {"Lime", 0x00FF00},           {"Yellow", 0x00FFFF},
+          {"Blue", 0xFF0000},  {"Fuchsia", 0xFF00FF},        {"Aqua", 0xFFFF00},
+          {"White", 0xFFFFFF}, {"Other colors...", 0xFFFFFF}};
 }
 constexpr int kBlackItem = 0;
 constexpr int kWhiteItem = 15;
@@ -24,8 +24,8 @@ constexpr int kWhiteItem = 15;
 std::vector<std::string> FontSizes() {
   std::vector<std::string> sizes;
   for (int points = 1; points <= 32; ++points) sizes.push_back(std::to_string(points));
-  for (const char* points : {"34", "36", "40", "42", "44", "46", "48", "50", "54", "58", "62", "66",
-                             "70", "74", "78", "85", "90", "95", "100", "120"})
+  for (const char* points : {"34", "36", "40", "42", "44", "46", "48", "50", "54",  "58",
+                             "62", "66", "70", "74", "78", "85", "90", "95", "100", "120"})
     sizes.emplace_back(points);
   return sizes;
 }
@@ -100,8 +100,7 @@ void TTexter::RegisterGrid() {
     const auto cell = static_cast<TextCell>(i);
     grid_[static_cast<std::size_t>(i)]->hint = kHints[i];
     Register(
-        kNames[i], *grid_[static_cast<std::size_t>(i)], [this, cell] { TLClick(cell); },
-        "TLClick");
+        kNames[i], *grid_[static_cast<std::size_t>(i)], [this, cell] { TLClick(cell); }, "TLClick");
   }
   Register(
       "LOBR", LOBR, [this] { TLClick(marker_); }, "TLClick");

@@ -60,30 +60,30 @@ class TTexter : public Form {
   // The document's layer count when the dialog was opened (`N33Click`).
   int remembered_layers = 0;
 
-  RichText Rtf;                                // the text, its font and paragraphs
-  FontDropDown Fontos;                         // the font's family
-  DropDown FoSize;                             // the font size in points, typed or chosen
-  CheckBox BoldButton{"B"};                    // bold
-  CheckBox ItBut{"I"};                         // italic
-  CheckBox Under{"U"};                         // underlined
-  ColorDropDown FoColo;                        // the text color
-  ColorDropDown BcColo;                        // the background color
-  RadioButton ToolButton12{"Left", "Align"};   // the caret's paragraph to the left
-  RadioButton ToolButton13{"Center", "Align"}; // centred
-  RadioButton ToolButton14{"Right", "Align"};  // to the right
-  Button TL, TM, TR, ML, MM, MR, BL, BM, RM;   // the placement grid, row by row
-  Button LOBR{"Text"};                         // the marker on the chosen placement
+  RichText Rtf;                                 // the text, its font and paragraphs
+  FontDropDown Fontos;                          // the font's family
+  DropDown FoSize;                              // the font size in points, typed or chosen
+  CheckBox BoldButton{"B"};                     // bold
+  CheckBox ItBut{"I"};                          // italic
+  CheckBox Under{"U"};                          // underlined
+  ColorDropDown FoColo;                         // the text color
+  ColorDropDown BcColo;                         // the background color
+  RadioButton ToolButton12{"Left", "Align"};    // the caret's paragraph to the left
+  RadioButton ToolButton13{"Center", "Align"};  // centred
+  RadioButton ToolButton14{"Right", "Align"};   // to the right
+  Button TL, TM, TR, ML, MM, MR, BL, BM, RM;    // the placement grid, row by row
+  Button LOBR{"Text"};                          // the marker on the chosen placement
   CheckBox Alpha{"Transparent background", true};
-  CheckBox Peren{"Tranfer the words"};         // word wrap in the editor
-  Label Label1{"Opacity"};                     // names the transparency box
-  NumberBox Edit2{0, 80, 0};                   // transparency in percent, typed
-  Gauge TexOp{0, 80, 0};                       // its arrows
-  Label Label2{"Indent"};                      // names the indent box
-  NumberBox Edit1{0, 1000, 0};                 // the top and bottom rows' indent, typed
-  Gauge UpDown1{0, 1000, 0};                   // its arrows
-  Button Button3{"Preview"};                   // shows the text layer
-  Button Button1{"Apply"};                     // merges it into the picture
-  Button Button2{"Cancel"};                    // takes the preview away
+  CheckBox Peren{"Tranfer the words"};  // word wrap in the editor
+  Label Label1{"Opacity"};              // names the transparency box
+  NumberBox Edit2{0, 80, 0};            // transparency in percent, typed
+  Gauge TexOp{0, 80, 0};                // its arrows
+  Label Label2{"Indent"};               // names the indent box
+  NumberBox Edit1{0, 1000, 0};          // the top and bottom rows' indent, typed
+  Gauge UpDown1{0, 1000, 0};            // its arrows
+  Button Button3{"Preview"};            // shows the text layer
+  Button Button1{"Apply"};              // merges it into the picture
+  Button Button2{"Cancel"};             // takes the preview away
 
   static constexpr int kMinFontSize = 1;
   static constexpr int kMaxFontSize = 120;

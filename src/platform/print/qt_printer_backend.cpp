@@ -13,8 +13,7 @@ namespace lumetta {
 namespace {
 
 QPageLayout::Orientation QtOrientation(PageOrientation orientation) {
-  return orientation == PageOrientation::kPortrait ? QPageLayout::Portrait
-                                                   : QPageLayout::Landscape;
+  return orientation == PageOrientation::kPortrait ? QPageLayout::Portrait : QPageLayout::Landscape;
 }
 
 // The PDF printer's page: its paper and orientation, the whole sheet.
@@ -41,9 +40,8 @@ void PrintToPdf(const QPrinter& printer, const PrintJob& job) {
     if (!painter.end()) throw Error("The PDF file could not be finished.");
   }
   const QByteArray& bytes = pdf.data();
-  WriteFileAtomically(job.output_file,
-                      {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                       static_cast<std::size_t>(bytes.size())});
+  WriteFileAtomically(job.output_file, {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                        static_cast<std::size_t>(bytes.size())});
 }
 
 }  // namespace

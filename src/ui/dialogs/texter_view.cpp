@@ -107,8 +107,8 @@ QDialog* MakeTexterView(Form& form, QWidget* parent) {
   options->addWidget(bind.CheckBox("Peren"));
   auto* numbers = new QFormLayout;
   numbers->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-  for (auto [label, box, arrows] : {std::array{"Label1", "Edit2", "TexOp"},
-                                    std::array{"Label2", "Edit1", "UpDown1"}}) {
+  for (auto [label, box, arrows] :
+       {std::array{"Label1", "Edit2", "TexOp"}, std::array{"Label2", "Edit1", "UpDown1"}}) {
     QAbstractSpinBox* number = bind.NumberBox(box, arrows);
     number->setFixedWidth(90);
     numbers->addRow(bind.Label(label), number);
@@ -120,9 +120,9 @@ QDialog* MakeTexterView(Form& form, QWidget* parent) {
   lower->addSpacing(12);
   lower->addLayout(options, 1);
 
-  view->Arrange({Toolbar(bind), editor, lower},
-                {bind.PushButton("Button3"), bind.PushButton("Button1"),
-                 bind.PushButton("Button2")});
+  view->Arrange(
+      {Toolbar(bind), editor, lower},
+      {bind.PushButton("Button3"), bind.PushButton("Button1"), bind.PushButton("Button2")});
   view->layout()->setSizeConstraint(QLayout::SetFixedSize);
   return view;
 }

@@ -2,28 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include "core/document/document_fixtures.h"
 #include "core/error.h"
 #include "testing/pictures.h"
 
 namespace lumetta {
 namespace {
 
-void ExpectRect(const FloatRect& r, float left, float top, float right, float bottom) {
-  EXPECT_FLOAT_EQ(r.left, left);
-  EXPECT_FLOAT_EQ(r.top, top);
-  EXPECT_FLOAT_EQ(r.right, right);
-  EXPECT_FLOAT_EQ(r.bottom, bottom);
-}
+using testing::NearRect;
 
 TEST(PrintLayoutTest, PresetsPlaceTheCompositeOnThePage) {
   const PageSize portrait{4800, 6600}, landscape{6600, 4800};
   // 1000 / 800 = 1.25 >= 4800 / 6600: the width is 4600, the height 4600 / 1.25.
-  ExpectRect(PresetRect(SizePreset::kFit, 1000, 800, portrait, {}), 100, 100, 4700, 3780);
+  EXPECT_TRUE(
+      NearRect(PresetRect(SizePreset::kFit, 1000, 800, portrait, {}), {100, 100, 4700, 3780}));
   // 0.8 < 6600 / 4800: the height is 4600, the width 4600 * 0.8.
-  ExpectRect(PresetRect(SizePreset::kFit, 800, 1000, landscape, {}), 100, 100, 3780, 4700);
-  ExpectRect(PresetRect(SizePreset::kFill, 1000, 800, portrait, {}), 100, 100, 4700, 6500);
-  ExpectRect(PresetRect(SizePreset::kActual, 600, 401, portrait, {2400, 3300}), 2100, 3099.5,
-             2700, 3500.5);
+  EXPECT_TRUE(
+      NearRect(PresetRect(SizePreset::kFit, 800, 1000, landscape, {}), {100, 100, 3780, 4700}));
+  EXPECT_TRUE(
+      NearRect(PresetRect(SizePreset::kFill, 1000, 800, portrait, {}), {100, 100, 4700, 6500}));
+  EXPECT_TRUE(NearRect(PresetRect(SizePreset::kActual, 600, 401, portrait, {2400, 3300}),
+                       {2100, 3099.5, 2700, 3500.5}));
 }
 
 TEST(PrintLayoutTest, SizeBoxesShowWholePixelsInTheUnit) {
@@ -60,24 +59,24 @@ TEST(PrintLayoutTest, FitZoomLeavesAFifthOfRoom) {
 }
 
 TEST(PrintLayoutTest, ThePrintedPictureIsStretchedOntoPaperWhiteAndCutToThePage) {
-  const Bitmap32 composite = testing::MakeBitmap(2, 2, {0xFF0000FFu, 0x00000000u,  //
-                                                        0xFF00FF00u, 0x80FF0000u});
+  const Bitmap32 composite = testing::MakeBitmap(2, 2,
+                                                 {0xFF0000FFu, 0x00000000u,  //
+                                                  0xFF00FF00u, 0x80FF0000u});
   PrintPiece piece = MakePrintPiece(composite, {10, 20, 14, 24}, {100, 100});
   EXPECT_EQ(piece.x, 10);
   EXPECT_EQ(piece.y, 20);
   EXPECT_TRUE(testing::SamePixels(
-      piece.picture,
-      testing::MakeBitmap(4, 4,
-                          {0xFF0000FFu, 0xFF0000FFu, kOpaqueWhite, kOpaqueWhite,  //
-                           0xFF0000FFu, 0xFF0000FFu, kOpaqueWhite, kOpaqueWhite,  //
-                           0xFF00FF00u, 0xFF00FF00u, 0xFFFF8080u, 0xFFFF8080u,  //
-                           0xFF00FF00u, 0xFF00FF00u, 0xFFFF8080u, 0xFFFF8080u})));
+      piece.picture, testing::MakeBitmap(4, 4,
+                                         {0xFF0000FFu, 0xFF0000FFu, kOpaqueWhite, kOpaqueWhite,  //
+                                          0xFF0000FFu, 0xFF0000FFu, kOpaqueWhite, kOpaqueWhite,  //
+                                          0xFF00FF00u, 0xFF00FF00u, 0xFFFF8080u, 0xFFFF8080u,    //
+                                          0xFF00FF00u, 0xFF00FF00u, 0xFFFF8080u, 0xFFFF8080u})));
   // Half off the page: only the part on it, placed at the page's corner.
   piece = MakePrintPiece(composite, {-2, -2, 2, 2}, {100, 100});
   EXPECT_EQ(piece.x, 0);
-  EXPECT_TRUE(testing::SamePixels(piece.picture, testing::MakeBitmap(2, 2,
-                                                                     {0xFFFF8080u, 0xFFFF8080u,
-                                                                      0xFFFF8080u, 0xFFFF8080u})));
+  EXPECT_TRUE(testing::SamePixels(
+      piece.picture,
+      testing::MakeBitmap(2, 2, {0xFFFF8080u, 0xFFFF8080u, 0xFFFF8080u, 0xFFFF8080u})));
   // A size far beyond the page costs no more than the page.
   piece = MakePrintPiece(composite, {0, 0, 6.8e6f, 6.8e6f}, {100, 50});
   EXPECT_EQ(piece.picture.Width(), 100);

@@ -4,11 +4,14 @@
 
 #include <sstream>
 
+#include "core/document/document_fixtures.h"
 #include "core/forms/scripted_services.h"
 #include "testing/fake_printer.h"
 
 namespace lumetta {
 namespace {
+
+using testing::NearRect;
 
 using testing::FakePrinter;
 
@@ -38,13 +41,6 @@ struct PrintPreviewTest : ::testing::Test {
   FakePrinter* printer = nullptr;
 };
 
-void ExpectRect(const FloatRect& r, float left, float top, float right, float bottom) {
-  EXPECT_FLOAT_EQ(r.left, left);
-  EXPECT_FLOAT_EQ(r.top, top);
-  EXPECT_FLOAT_EQ(r.right, right);
-  EXPECT_FLOAT_EQ(r.bottom, bottom);
-}
-
 TEST_F(PrintPreviewTest, OpensOnTheFirstPrinterWithTheActualSizeCentred) {
   Open(600, 400);
   EXPECT_EQ(dialog.MyPrinters.items, (std::vector<std::string>{"Office", "Print to PDF"}));
@@ -56,7 +52,7 @@ TEST_F(PrintPreviewTest, OpensOnTheFirstPrinterWithTheActualSizeCentred) {
   const float cx = static_cast<float>(centre.x * 4), cy = static_cast<float>(centre.y * 4);
   EXPECT_NEAR(cx, 2400, 8);
   EXPECT_NEAR(cy, 3300, 8);
-  ExpectRect(Rect(), cx - 300, cy - 200, cx + 300, cy + 200);
+  EXPECT_TRUE(NearRect(Rect(), {cx - 300, cy - 200, cx + 300, cy + 200}));
   EXPECT_EQ(dialog.ImageWidth.ValueText(), "2.65");
   EXPECT_EQ(dialog.ImageHeight.ValueText(), "1.76");
   Set("Mera", "Inches");
@@ -70,19 +66,19 @@ TEST_F(PrintPreviewTest, OpensOnTheFirstPrinterWithTheActualSizeCentred) {
 TEST_F(PrintPreviewTest, PresetsAndOrientationRebuildThePlacement) {
   Open(1000, 800);
   Set("Fit", "on");
-  ExpectRect(Rect(), 100, 100, 4700, 3780);
+  EXPECT_TRUE(NearRect(Rect(), {100, 100, 4700, 3780}));
   Set("Fill", "on");
   EXPECT_FALSE(dialog.propos.checked);
-  ExpectRect(Rect(), 100, 100, 4700, 6500);
+  EXPECT_TRUE(NearRect(Rect(), {100, 100, 4700, 6500}));
   Set("Fit", "on");
   EXPECT_FALSE(dialog.propos.checked);  // stays off
   Set("Album", "on");
   EXPECT_EQ(dialog.Page().width, 6600);
-  ExpectRect(Rect(), 100, 100, 5850, 4700);  // 4600 * 1.25 wide
+  EXPECT_TRUE(NearRect(Rect(), {100, 100, 5850, 4700}));  // 4600 * 1.25 wide
   EXPECT_EQ(settings.orientation, PageOrientation::kLandscape);
   Set("MyPrinters", "Print to PDF");
   EXPECT_EQ(dialog.Page().width, 3300);
-  ExpectRect(Rect(), 100, 100, 2850, 2300);
+  EXPECT_TRUE(NearRect(Rect(), {100, 100, 2850, 2300}));
 }
 
 TEST_F(PrintPreviewTest, SizeBoxesResizeFromTheTopLeftCorner) {
@@ -91,10 +87,10 @@ TEST_F(PrintPreviewTest, SizeBoxesResizeFromTheTopLeftCorner) {
   Set("ImageWidth", "10");
   // 10 Sm = 2266.7 pixels; with proportions the height is 8 Sm.
   EXPECT_EQ(dialog.ImageHeight.ValueText(), "8.00");
-  ExpectRect(Rect(), 100, 100, 100 + 2266.7f, 100 + 8 * 226.67f);
+  EXPECT_TRUE(NearRect(Rect(), {100, 100, 100 + 2266.7f, 100 + 8 * 226.67f}));
   Set("propos", "off");
   Set("ImageHeight", "1");
-  ExpectRect(Rect(), 100, 100, 100 + 2266.7f, 100 + 226.67f);
+  EXPECT_TRUE(NearRect(Rect(), {100, 100, 100 + 2266.7f, 100 + 226.67f}));
 }
 
 TEST_F(PrintPreviewTest, HandleDragsKeepProportionsAndMakeTheSizeCustom) {
@@ -102,7 +98,7 @@ TEST_F(PrintPreviewTest, HandleDragsKeepProportionsAndMakeTheSizeCustom) {
   Set("Fit", "on");  // (100, 100, 4700, 2400)
   // A quarter-scale preview: 100 preview pixels are 400 page pixels.
   dialog.PreviewMouse().DragBand(DragState::kRight, 100, 0, {});
-  ExpectRect(Rect(), 100, 100, 5100, 2600);  // the bottom follows: 5000 / 2
+  EXPECT_TRUE(NearRect(Rect(), {100, 100, 5100, 2600}));  // the bottom follows: 5000 / 2
   EXPECT_TRUE(dialog.Custom.checked);
   EXPECT_FALSE(dialog.Fit.checked);
   EXPECT_EQ(dialog.ImageWidth.ValueText(), "22.06");  // 5000 / 226.67
@@ -110,7 +106,7 @@ TEST_F(PrintPreviewTest, HandleDragsKeepProportionsAndMakeTheSizeCustom) {
   dialog.PreviewMouse().DragBand(DragState::kBottom, 0, -100, {.ctrl = true});
   // Symmetric about the centre 1350: the half height 1250 - 400.
   const float cy = (100 + 2600) / 2.0f;
-  ExpectRect(Rect(), 100, cy - 850, 5100, cy + 850);
+  EXPECT_TRUE(NearRect(Rect(), {100, cy - 850, 5100, cy + 850}));
   dialog.PreviewMouse().DragBand(DragState::kMove, 10, 10, {});
   EXPECT_FLOAT_EQ(Rect().left, 140);
 }
@@ -122,7 +118,7 @@ TEST_F(PrintPreviewTest, ACustomPlaceSurvivesARebuiltPage) {
   Set("ImageWidth", "30");  // 6800 wide: past the landscape page's right edge
   Set("Album", "on");
   ASSERT_TRUE(dialog.PrintRect());
-  ExpectRect(Rect(), 100, 100, 6600, 4800);  // clipped to the page
+  EXPECT_TRUE(NearRect(Rect(), {100, 100, 6600, 4800}));  // clipped to the page
   dialog.Close(ModalResult::kCancel);
   Open(1000, 800);  // and a new opening
   ASSERT_TRUE(dialog.PrintRect());

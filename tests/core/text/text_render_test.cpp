@@ -62,7 +62,7 @@ TEST(TextRenderTest, EachLineTakesItsOwnAlignment) {
   EXPECT_EQ(FirstHalfColumn(buffer, row + 80), 32 - 8 + 5);
   EXPECT_EQ(FirstHalfColumn(buffer, row + 120), 10 + 5);
   EXPECT_EQ(FirstHalfColumn(buffer, row + 160), 8 + 5);
-  EXPECT_EQ(buffer.Pixel(1 + 4 + 2, row), kOpaqueBlack);   // full coverage
+  EXPECT_EQ(buffer.Pixel(1 + 4 + 2, row), kOpaqueBlack);      // full coverage
   EXPECT_EQ(buffer.Pixel(1 + 4 + 2, row - 1), kOpaqueWhite);  // above the box
   EXPECT_EQ(buffer.Pixel(0, 0), kOpaqueWhite);
 }
@@ -74,7 +74,7 @@ TEST(TextRenderTest, TabsMoveThePenWhereTheyStand) {
   // "\t\tab" is 20 + 16 wide, the widest line.
   EXPECT_EQ(buffer.Width(), 36 + 8);
   EXPECT_EQ(FirstHalfColumn(buffer, 7), 6);
-  EXPECT_EQ(FirstHalfColumn(buffer, 47), 26);  // 20 further right, nothing dropped
+  EXPECT_EQ(FirstHalfColumn(buffer, 47), 26);              // 20 further right, nothing dropped
   EXPECT_EQ(buffer.Pixel(26 + 8, 47), kHalfBlackOnWhite);  // the "b"
   // "a\tb": " a" from 1, then the tab's 10 pixels, then "b" at 1 + 12 + 10.
   EXPECT_EQ(FirstHalfColumn(buffer, 87), 6);
@@ -125,8 +125,9 @@ TEST(TextRenderTest, ATextTooLargeForAPictureIsAnError) {
   FakeTextRasterizer fake;
   Bitmap32 buffer;
   EXPECT_THROW(RenderText(fake, Block({std::string(5000, 'a')}), kNormalRendering, buffer), Error);
-  EXPECT_THROW(RenderText(fake, Block(std::vector<std::string>(1000, "a")), kNormalRendering, buffer),
-               Error);
+  EXPECT_THROW(
+      RenderText(fake, Block(std::vector<std::string>(1000, "a")), kNormalRendering, buffer),
+      Error);
 }
 
 }  // namespace

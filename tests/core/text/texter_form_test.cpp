@@ -128,9 +128,9 @@ TEST_F(TexterTest, TheNineCellsAndTheIndentPlaceTheLayer) {
   };
   // A 40 x 50 layer, indent 7.
   const Case cases[] = {
-      {TextCell::kTL, 0, 7},     {TextCell::kTM, 80, 7},     {TextCell::kTR, 160, 7},
-      {TextCell::kML, 0, 25},    {TextCell::kMM, 80, 25},    {TextCell::kMR, 160, 25},
-      {TextCell::kBL, 0, 43},    {TextCell::kBM, 80, 43},    {TextCell::kRM, 160, 43},
+      {TextCell::kTL, 0, 7},  {TextCell::kTM, 80, 7},  {TextCell::kTR, 160, 7},
+      {TextCell::kML, 0, 25}, {TextCell::kMM, 80, 25}, {TextCell::kMR, 160, 25},
+      {TextCell::kBL, 0, 43}, {TextCell::kBM, 80, 43}, {TextCell::kRM, 160, 43},
   };
   for (const Case& c : cases) {
     const FloatRect at = TextLayerLocation(centre, 40, 50, c.cell, 7);
@@ -160,7 +160,7 @@ TEST_F(TexterTest, FontSizeMustBeAWholeNumberOfTheListsRange) {
   }
   EXPECT_THROW(Set("Fontos", "Arial"), Error);  // the size still fails...
   EXPECT_EQ(texter.Rtf.font_name, "Arial");     // ...after the name is taken
-  Set("FoSize", "");  // being retyped
+  Set("FoSize", "");                            // being retyped
   EXPECT_EQ(texter.Rtf.font_size, 48);
   EXPECT_THROW(Set("FoSize", "abc"), Error);
   Open();  // a wrong size left behind gives way to the one in effect
