@@ -18,6 +18,7 @@
 #include "platform/print/qt_printer_backend.h"
 #include "platform/qimage_bridge.h"
 #include "ui/dialogs/form_dialog.h"
+#include "ui/pdf_page_setup.h"
 #include "ui/qt_text.h"
 
 namespace lumetta {
@@ -110,9 +111,13 @@ std::optional<PageOrientation> QtServices::PrinterSetup(const std::string& print
   QPrinter& qt = printers->PrinterNamed(printer);
   qt.setPageOrientation(orientation == PageOrientation::kPortrait ? QPageLayout::Portrait
                                                                   : QPageLayout::Landscape);
-  QPageSetupDialog dialog(&qt, main_window_);
-  dialog.setWindowTitle("Print Setup");
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (qt.outputFormat() == QPrinter::PdfFormat) {
+    if (!RunPdfPageSetup(qt, main_window_)) return std::nullopt;
+  } else {
+    QPageSetupDialog dialog(&qt, main_window_);
+    dialog.setWindowTitle("Print Setup");
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  }
   return qt.pageLayout().orientation() == QPageLayout::Portrait ? PageOrientation::kPortrait
                                                                 : PageOrientation::kLandscape;
 }
