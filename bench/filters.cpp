@@ -245,6 +245,7 @@ void BM_PrintPiece(benchmark::State& state) {
     benchmark::DoNotOptimize(piece.picture.Bits());
   }
   Report(state);
+  state.counters["threads"] = 1;  // a print job runs once, on one thread
 }
 
 #define FILTER_BENCHMARK(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->UseRealTime()

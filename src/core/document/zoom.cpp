@@ -9,9 +9,7 @@ namespace {
 
 constexpr int kMinTypedZoom = 1;
 constexpr int kMaxTypedZoom = 2000;
-constexpr double kWheelStep = 1.1;
 constexpr double kMinWheelScale = 0.2;
-constexpr double kMaxWheelScale = 20;
 constexpr double kFitMargin = 1.1;
 
 class KeepModified {
@@ -52,12 +50,12 @@ void ScaleComboChange(Document& doc) {
 
 void ImgViewMouseWheelUp(Document& doc) {
   KeepModified keep(doc);
-  doc.SetScale(static_cast<float>(std::max(doc.View().Scale() / kWheelStep, kMinWheelScale)));
+  doc.SetScale(static_cast<float>(std::max(doc.View().Scale() / kWheelZoomStep, kMinWheelScale)));
 }
 
 void ImgViewMouseWheelDown(Document& doc) {
   KeepModified keep(doc);
-  doc.SetScale(static_cast<float>(std::min(doc.View().Scale() * kWheelStep, kMaxWheelScale)));
+  doc.SetScale(static_cast<float>(std::min(doc.View().Scale() * kWheelZoomStep, kMaxWheelZoom)));
 }
 
 void ActualSizeClick(Document& doc) {

@@ -11,6 +11,10 @@ namespace lumetta {
 // document, so each of them puts `modified` back as it found it: zooming
 // alone never asks to save.
 
+// One notch of the wheel zooms by this factor, up to 2000 %.
+constexpr double kWheelZoomStep = 1.1;
+constexpr double kMaxWheelZoom = 20;
+
 // `ScaleComboChange`: the box's text without "%" and spaces, 1 to 2000,
 // is the zoom in percent; any other number or text puts the present zoom
 // back into the box. An empty text is left alone.

@@ -11,8 +11,6 @@
 namespace lumetta {
 namespace {
 
-constexpr double kWheelStep = 1.1;
-constexpr double kMaxZoom = 20;
 // The wheel stops where typing does: at 1 %.
 constexpr double kMinZoom = 0.01;
 constexpr int kLastProgress = 5;
@@ -247,9 +245,13 @@ void TPrintPreview::ScaleComboChange() {
   ShowZoom();
 }
 
-void TPrintPreview::PrintViewMouseWheelUp() { SetZoom(std::min(Zoom() * kWheelStep, kMaxZoom)); }
+void TPrintPreview::PrintViewMouseWheelUp() {
+  SetZoom(std::min(Zoom() * kWheelZoomStep, kMaxWheelZoom));
+}
 
-void TPrintPreview::PrintViewMouseWheelDown() { SetZoom(std::max(Zoom() / kWheelStep, kMinZoom)); }
+void TPrintPreview::PrintViewMouseWheelDown() {
+  SetZoom(std::max(Zoom() / kWheelZoomStep, kMinZoom));
+}
 
 void TPrintPreview::Button1Click() {
   const std::optional<FloatRect> rect = PrintRect();
