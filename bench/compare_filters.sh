@@ -106,6 +106,8 @@ compare ButtonEffect "magick -raise 120" magick-raise-120
 compare DropShadow "magick -shadow sigma 33" magick-shadow-33
 compare Glow "vips embed + bandjoin mask" vips-embed-bandjoin
 compare MaskAlpha "vips bandjoin resized mask" vips-bandjoin-mask
+# The print job's picture: the photo stretched (nearest) onto paper white.
+compare PrintPiece "vips resize 1.089 nearest" vips-resize-print
 # Of vips's two equivalents for sharpening, the faster is the one to beat.
 read -r conv_ms _ <<<"$(peer vips-conv-sharpen)"
 read -r sharpen_ms _ <<<"$(peer vips-sharpen)"

@@ -20,6 +20,7 @@
 #include "core/geometry/free_rotation.h"
 #include "core/geometry/resample.h"
 #include "core/image/picture24.h"
+#include "core/print/print_layout.h"
 
 namespace {
 
@@ -283,6 +284,17 @@ void BM_Glow(benchmark::State& s) {
 }
 void BM_MaskAlpha(benchmark::State& s) {
   OnCopy(s, [](Bitmap32& b) { SetAlphaFromMask(b, RoundMask(), StretchFilter::sfLinear); });
+// The photo printed "Fit to page" on a landscape A4 sheet at 576 dots per
+// inch (6736 x 4760): stretched to 6536 x 4357 onto paper white.
+void BM_PrintPiece(benchmark::State& state) {
+  const Bitmap32& composite = PhotoBitmap();
+  const FloatRect fitted{100, 100, 6636, 100 + 6536 / 1.5f};
+  for (auto _ : state) {
+    PrintPiece piece = MakePrintPiece(composite, fitted, {6736, 4760});
+    benchmark::DoNotOptimize(piece.picture.Bits());
+  }
+  Report(state);
+  state.counters["threads"] = 1;  // a print job runs once, on one thread
 }
 
 #define FILTER_BENCHMARK(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->UseRealTime()
@@ -311,6 +323,7 @@ FILTER_BENCHMARK(BM_ButtonEffect);
 FILTER_BENCHMARK(BM_DropShadow);
 FILTER_BENCHMARK(BM_Glow);
 FILTER_BENCHMARK(BM_MaskAlpha);
+FILTER_BENCHMARK(BM_PrintPiece);
 
 }  // namespace
 

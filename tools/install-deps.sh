@@ -8,4 +8,5 @@ apt-get install -y -q --no-install-recommends \
   qt6-base-dev libgl-dev \
   libjpeg62-turbo-dev libpng-dev zlib1g-dev libgif-dev libtiff-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  clang libclang-rt-dev
+  clang libclang-rt-dev \
+  fonts-liberation2 fonts-dejavu-core poppler-utils

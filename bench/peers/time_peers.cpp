@@ -120,6 +120,11 @@ int main(int argc, char** argv) {
        [&] { Evaluate(p.photo.resize(0.5, VImage::option()->set("kernel", VIPS_KERNEL_LINEAR))); }},
       {"vips-resize-cubic",
        [&] { Evaluate(p.photo.resize(0.5, VImage::option()->set("kernel", VIPS_KERNEL_CUBIC))); }},
+      {"vips-resize-print",
+       [&] {
+         Evaluate(
+             p.photo.resize(6536.0 / 6000, VImage::option()->set("kernel", VIPS_KERNEL_NEAREST)));
+       }},
       {"vips-rotate-45",
        [&] {
          Evaluate(p.photo.similarity(

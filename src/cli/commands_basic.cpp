@@ -23,7 +23,8 @@ int IntArg(const std::string& text) {
 }
 
 void Answer(ScriptRunner& r, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 2, 3, "answer ask|open|save|color|printer VALUE");
+  ScriptRunner::ExpectArgs(args, 2, 3,
+                           "answer ask|open|save|color|printer VALUE [INDEX|ORIENTATION]");
   ScriptedServices& s = r.services();
   const std::string& kind = args[0];
   const std::string& value = args[1];
@@ -50,7 +51,14 @@ void Answer(ScriptRunner& r, const Words& args) {
   }
   if (kind == "printer") {
     if (value != "ok" && !cancel) throw ScriptError("answer printer takes ok or cancel");
-    return s.QueuePrinter(!cancel);
+    std::optional<PageOrientation> orientation;
+    if (args.size() == 3 && !cancel && args[2] == "portrait")
+      orientation = PageOrientation::kPortrait;
+    else if (args.size() == 3 && !cancel && args[2] == "landscape")
+      orientation = PageOrientation::kLandscape;
+    else if (args.size() == 3)
+      throw ScriptError("answer printer ok takes portrait or landscape");
+    return s.QueuePrinter(!cancel, orientation);
   }
   throw ScriptError("unknown kind of answer \"" + kind + "\"");
 }
@@ -83,15 +91,25 @@ std::string HintOf(const Control& c) {
   return list.selected >= 0 && i < list.hints.size() ? list.hints[i] : std::string();
 }
 
+// Where the caret stands in an edit or an editable drop-down.
+std::optional<int> CaretOf(const Control& c) {
+  if (c.Kind() == ControlKind::kEdit) return static_cast<const Edit&>(c).caret;
+  if (c.Kind() == ControlKind::kDropDown && static_cast<const DropDown&>(c).editable)
+    return static_cast<const DropDown&>(c).caret;
+  return std::nullopt;
+}
+
 // "get NAME" prints the value; "get NAME.caption" (.enabled, .visible,
-// .checked) one property, as the user sees it.
+// .checked, .hint, .caret) one property, as the user sees it.
 void Get(ScriptRunner& r, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 1, 1, "get NAME[.caption|.enabled|.visible|.checked|.hint]");
+  ScriptRunner::ExpectArgs(args, 1, 1,
+                           "get NAME[.caption|.enabled|.visible|.checked|.hint|.caret]");
   const std::string& name = args[0];
   const std::size_t dot = name.rfind('.');
   const std::string property = dot == std::string::npos ? "" : name.substr(dot + 1);
   const bool is_property = property == "caption" || property == "enabled" ||
-                           property == "visible" || property == "checked" || property == "hint";
+                           property == "visible" || property == "checked" || property == "hint" ||
+                           property == "caret";
   if (!is_property) {
     r.out() << r.Resolve(name).entry->control->ValueText() << "\n";
     return;
@@ -106,6 +124,11 @@ void Get(ScriptRunner& r, const Words& args) {
     const std::optional<bool> checked = CheckedState(c);
     if (!checked) throw ScriptError(name.substr(0, dot) + " has no check mark");
     r.out() << yes_no(*checked) << "\n";
+  }
+  if (property == "caret") {
+    const std::optional<int> caret = CaretOf(c);
+    if (!caret) throw ScriptError(name.substr(0, dot) + " has no caret");
+    r.out() << *caret << "\n";
   }
 }
 

@@ -1,5 +1,6 @@
 #include <charconv>
 
+#include "cli/recording_printer.h"
 #include "cli/script_runner.h"
 #include "core/document/composite.h"
 #include "core/document/zoom.h"
@@ -134,6 +135,13 @@ void WriteComposite(ScriptRunner& r, const Words& args) {
   SaveBmp32(CompositeOf(r.app().main_form().document()), args[0]);
 }
 
+void WritePrinted(ScriptRunner&, const Words& args) {
+  ScriptRunner::ExpectArgs(args, 1, 1, "write-printed PATH");
+  const auto* printers = dynamic_cast<const RecordingPrinter*>(InstalledPrinterBackend());
+  if (!printers || !printers->LastPicture()) throw Error("Nothing has been printed yet.");
+  SaveBmp32(*printers->LastPicture(), args[0]);
+}
+
 }  // namespace
 
 void AddViewCommands(ScriptRunner& runner) {
@@ -143,6 +151,7 @@ void AddViewCommands(ScriptRunner& runner) {
   runner.Add("drag", Drag);
   runner.Add("write-layer", WriteLayer);
   runner.Add("write-composite", WriteComposite);
+  runner.Add("write-printed", WritePrinted);
 }
 
 }  // namespace lumetta::cli

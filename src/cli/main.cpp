@@ -6,9 +6,12 @@
 #include <iostream>
 #include <optional>
 
+#include "cli/recording_printer.h"
 #include "cli/script_runner.h"
 #include "core/shell/data_folder.h"
 #include "platform/metafile/qt_metafile_renderer.h"
+#include "platform/print/qt_printer_backend.h"
+#include "platform/text/qt_text_rasterizer.h"
 
 namespace {
 
@@ -63,6 +66,9 @@ int main(int argc, char** argv) {
   int qt_argc = 1;  // the program's own arguments are not for Qt
   QGuiApplication qt(qt_argc, argv);
   lumetta::InstallQtMetafileRenderer();
+  lumetta::InstallQtTextRasterizer();
+  lumetta::InstallPrinterBackend(std::make_unique<lumetta::cli::RecordingPrinter>(
+      std::make_unique<lumetta::QtPrinterBackend>(), std::cout));
 
   lumetta::ScriptedServices services(std::cout);
   lumetta::Application app(services, lumetta::ResolveDataFolder(args->data));

@@ -10,6 +10,12 @@ QImage ImageView(const Bitmap32& bitmap) {
                 static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_ARGB32);
 }
 
+QImage PaintableView(Bitmap32& bitmap, QImage::Format format) {
+  if (bitmap.Empty()) return QImage();
+  return QImage(reinterpret_cast<uchar*>(bitmap.Bits()), bitmap.Width(), bitmap.Height(),
+                static_cast<qsizetype>(bitmap.Width()) * 4, format);
+}
+
 Bitmap32 BitmapFromImage(const QImage& image) {
   const QImage argb = image.format() == QImage::Format_ARGB32
                           ? image

@@ -4,6 +4,8 @@
 #include "core/shell/application.h"
 #include "core/shell/data_folder.h"
 #include "platform/metafile/qt_metafile_renderer.h"
+#include "platform/print/qt_printer_backend.h"
+#include "platform/text/qt_text_rasterizer.h"
 #include "ui/dialogs/dialog_views.h"
 #include "ui/main_window.h"
 #include "ui/qt_services.h"
@@ -48,6 +50,8 @@ Arguments ParseArguments(const QStringList& args) {
 int main(int argc, char** argv) {
   LumettaApplication qt(argc, argv);
   lumetta::InstallQtMetafileRenderer();
+  lumetta::InstallQtTextRasterizer();
+  lumetta::InstallQtPrinterBackend();
   QApplication::setApplicationName("Lumetta");
   const Arguments args = ParseArguments(QApplication::arguments());
 

@@ -8,14 +8,17 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
 
 #include "core/error.h"
 #include "core/forms/form.h"
+#include "platform/print/qt_printer_backend.h"
 #include "platform/qimage_bridge.h"
 #include "ui/dialogs/form_dialog.h"
+#include "ui/pdf_page_setup.h"
 #include "ui/qt_text.h"
 
 namespace lumetta {
@@ -99,6 +102,24 @@ std::optional<WinColor> QtServices::ChooseColor(WinColor initial) {
   const QColor chosen = QColorDialog::getColor(QColor::fromRgb(c), main_window_);
   if (!chosen.isValid()) return std::nullopt;
   return ToWinColor(chosen.rgb());
+}
+
+std::optional<PageOrientation> QtServices::PrinterSetup(const std::string& printer,
+                                                        PageOrientation orientation) {
+  auto* printers = dynamic_cast<QtPrinterBackend*>(InstalledPrinterBackend());
+  if (!printers) throw Error("Printer setup needs the system's printers.");
+  QPrinter& qt = printers->PrinterNamed(printer);
+  qt.setPageOrientation(orientation == PageOrientation::kPortrait ? QPageLayout::Portrait
+                                                                  : QPageLayout::Landscape);
+  if (qt.outputFormat() == QPrinter::PdfFormat) {
+    if (!RunPdfPageSetup(qt, main_window_)) return std::nullopt;
+  } else {
+    QPageSetupDialog dialog(&qt, main_window_);
+    dialog.setWindowTitle("Print Setup");
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  }
+  return qt.pageLayout().orientation() == QPageLayout::Portrait ? PageOrientation::kPortrait
+                                                                : PageOrientation::kLandscape;
 }
 
 namespace {

@@ -34,6 +34,9 @@ class QtServices : public QObject, public Services {
   std::optional<FileChoice> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<FileChoice> ChooseSaveFile(const FileDialogRequest& request) override;
   std::optional<WinColor> ChooseColor(WinColor initial) override;
+  // The page setup dialog of Qt's printer, when Qt's printers are installed.
+  std::optional<PageOrientation> PrinterSetup(const std::string& printer,
+                                              PageOrientation orientation) override;
   ModalResult ShowModal(Form& form) override;
   void ShowModeless(Form& form) override;
   // Reads the models of the dialogs on screen back into them: a command of

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <bit>
 
 #include "core/io/file_bytes.h"
@@ -8,6 +7,7 @@
 #include "core/io/picture_decoders.h"
 #include "core/io/picture_files.h"
 #include "platform/metafile/qt_metafile_renderer.h"
+#include "platform/qt_gui.h"
 
 namespace lumetta {
 namespace {
@@ -34,13 +34,7 @@ constexpr std::uint32_t kNullPen = 0x80000008;
 class MetafileRendererTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!QGuiApplication::instance()) {
-      qputenv("QT_QPA_PLATFORM", "offscreen");
-      static int argc = 1;
-      static char name[] = "test_platform";
-      static char* argv[] = {name, nullptr};
-      static QGuiApplication app(argc, argv);
-    }
+    testing::EnsureGuiApplication();
     InstallQtMetafileRenderer();
   }
   static void TearDownTestSuite() { InstallMetafileRenderer(nullptr); }

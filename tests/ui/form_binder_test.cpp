@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QToolBar>
 #include <filesystem>
 #include <memory>
@@ -164,6 +166,33 @@ TEST_F(FormBinderTest, ARefreshShowsTheModelWithoutRunningAnyHandler) {
   form.box.visible = true;
   binder->Refresh();
   EXPECT_TRUE(box->isVisible());
+}
+
+// The editor's paragraphs show the model's alignments; moving the caret to
+// another paragraph tells the model, which the alignment buttons act on.
+TEST_F(FormBinderTest, TheTextEditorShowsParagraphAlignmentsAndReportsTheCaretsLine) {
+  QTextEdit* words = binder->RichText("Words");
+  words->setPlainText("one\ntwo\nthree");
+  form.words.alignments = {TextAlign::kLeft, TextAlign::kRight, TextAlign::kCenter};
+  binder->Refresh();
+  const QTextDocument& text = *words->document();
+  EXPECT_EQ(text.findBlockByNumber(1).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+            Qt::AlignRight);
+  EXPECT_EQ(text.findBlockByNumber(2).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+            Qt::AlignHCenter);
+  form.log.clear();
+  QTextCursor caret(text.findBlockByNumber(2));
+  words->setTextCursor(caret);
+  EXPECT_EQ(form.words.caret_line, 2);
+  EXPECT_EQ(form.log, "Words one\\ntwo\\nthree;");  // the editor's handler ran
+  // Toggle buttons stay down while their check box or radio button is on.
+  QToolButton* border = binder->ToggleButton("Border");
+  EXPECT_TRUE(border->isCheckable());
+  border->click();
+  EXPECT_TRUE(form.border.checked);
+  EXPECT_TRUE(border->isChecked());
+  binder->ToggleButton("Small")->click();
+  EXPECT_FALSE(form.large.checked);
 }
 
 TEST_F(FormBinderTest, AWidgetOnAToolBarHidesThroughItsAction) {

@@ -37,6 +37,8 @@ bool MovesBottom(DragState s) {
   return s == DragState::kBottom || s == DragState::kBottomLeft || s == DragState::kBottomRight;
 }
 
+}  // namespace
+
 void ResizeAboutCentre(const FloatRect& old, FloatRect& loc, DragState state) {
   const double cx = (static_cast<double>(old.left) + old.right) / 2;
   const double cy = (static_cast<double>(old.top) + old.bottom) / 2;
@@ -52,13 +54,10 @@ void ResizeAboutCentre(const FloatRect& old, FloatRect& loc, DragState state) {
          static_cast<float>(cx + half_width), static_cast<float>(cy + half_height)};
 }
 
-// The bottom follows the width so that width over height is `ratio`.
 void KeepRatio(FloatRect& loc, double ratio) {
   const double width = std::abs(static_cast<double>(loc.right) - loc.left);
   loc.bottom = static_cast<float>(loc.top + Round(width / ratio));
 }
-
-}  // namespace
 
 std::optional<double> CropRatio(const std::string& item, bool portrait) {
   for (const RatioItem& r : kCropRatios)

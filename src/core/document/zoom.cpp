@@ -9,9 +9,7 @@ namespace {
 
 constexpr int kMinTypedZoom = 1;
 constexpr int kMaxTypedZoom = 2000;
-constexpr double kWheelStep = 1.1;
 constexpr double kMinWheelScale = 0.2;
-constexpr double kMaxWheelScale = 20;
 constexpr double kFitMargin = 1.1;
 
 class KeepModified {
@@ -24,23 +22,26 @@ class KeepModified {
   bool saved_;
 };
 
-int TypedNumber(const std::string& digits) {
+}  // namespace
+
+std::optional<int> TypedZoom(std::string text) {
+  std::erase_if(text, [](char c) { return c == '%' || c == ' '; });
+  if (text.empty()) return std::nullopt;
+  int number = -1;
   try {
-    return ParseInteger(digits);
+    number = ParseInteger(text);
   } catch (const BadValue&) {
     return -1;
   }
+  return number >= kMinTypedZoom && number <= kMaxTypedZoom ? number : -1;
 }
 
-}  // namespace
-
 void ScaleComboChange(Document& doc) {
-  std::string digits = doc.zoom_box.scale_combo.text;
-  std::erase_if(digits, [](char c) { return c == '%' || c == ' '; });
-  if (digits.empty()) return;
+  const std::optional<int> typed = TypedZoom(doc.zoom_box.scale_combo.text);
+  if (!typed) return;
   KeepModified keep(doc);
-  int number = TypedNumber(digits);
-  if (number >= kMinTypedZoom && number <= kMaxTypedZoom)
+  int number = *typed;
+  if (number > 0)
     doc.SetScale(static_cast<float>(number / 100.0));
   else
     number = Round(static_cast<double>(doc.View().Scale()) * 100);
@@ -49,12 +50,12 @@ void ScaleComboChange(Document& doc) {
 
 void ImgViewMouseWheelUp(Document& doc) {
   KeepModified keep(doc);
-  doc.SetScale(static_cast<float>(std::max(doc.View().Scale() / kWheelStep, kMinWheelScale)));
+  doc.SetScale(static_cast<float>(std::max(doc.View().Scale() / kWheelZoomStep, kMinWheelScale)));
 }
 
 void ImgViewMouseWheelDown(Document& doc) {
   KeepModified keep(doc);
-  doc.SetScale(static_cast<float>(std::min(doc.View().Scale() * kWheelStep, kMaxWheelScale)));
+  doc.SetScale(static_cast<float>(std::min(doc.View().Scale() * kWheelZoomStep, kMaxWheelZoom)));
 }
 
 void ActualSizeClick(Document& doc) {

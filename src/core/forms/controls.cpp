@@ -102,9 +102,16 @@ DropDown::DropDown(ControlKind kind, std::vector<std::string> items, int index)
 
 std::string DropDown::ValueText() const { return text; }
 
+int CharacterCount(const std::string& text) {
+  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
+  }));
+}
+
 void DropDown::SetIndex(int i) {
   index = (i >= 0 && i < static_cast<int>(items.size())) ? i : -1;
   if (index >= 0) text = items[static_cast<std::size_t>(index)];
+  caret = CharacterCount(text);
 }
 
 void DropDown::SetValueText(const std::string& value) {
@@ -113,6 +120,7 @@ void DropDown::SetValueText(const std::string& value) {
   if (editable) {
     index = -1;
     text = value;
+    caret = CharacterCount(text);
     return;
   }
   const int i = ParseInteger(value);
@@ -187,6 +195,14 @@ void RichText::SetText(const std::string& text) {
     else
       lines.back() += c;
   }
+  const TextAlign last = alignments.empty() ? TextAlign::kLeft : alignments.back();
+  alignments.resize(lines.size(), last);
+  SetCaretLine(caret_line);
+}
+
+void RichText::SetCaretLine(int line) {
+  const int last = static_cast<int>(lines.size()) - 1;
+  caret_line = line < 0 ? 0 : (line > last ? last : line);
 }
 
 std::string RichText::EscapeText(const std::string& text) {
@@ -229,16 +245,27 @@ std::string ColorDropDown::ValueText() const {
 }
 
 void ColorDropDown::SetValueText(const std::string& text) {
+  other_chosen = false;
   const bool html = !text.empty() && text[0] == '#';
   const WinColor color = html ? ParseHtmlColor(text) : 0;
-  for (std::size_t i = 0; i < items.size(); ++i)
-    if (html ? items[i].color == color : items[i].name == text)
+  const auto choose = [this](std::size_t i) {
+    SetIndex(static_cast<int>(i));
+    other_chosen = last_is_custom && i + 1 == items.size();
+  };
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (html && items[i].color == color && !(last_is_custom && i + 1 == items.size()))
       return SetIndex(static_cast<int>(i));
+    if (!html && items[i].name == text) return choose(i);
+  }
+  if (html && last_is_custom && !items.empty()) {
+    items.back().color = color;
+    return SetIndex(static_cast<int>(items.size()) - 1);
+  }
   if (html) throw BadValue("The color " + text + " is not in the list.");
   const int i = ParseInteger(text);
   if (i < 0 || i >= static_cast<int>(items.size()))
     throw BadValue("\"" + text + "\" is no color of the list.");
-  SetIndex(i);
+  choose(static_cast<std::size_t>(i));
 }
 
 }  // namespace lumetta

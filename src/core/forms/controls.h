@@ -149,12 +149,21 @@ class NumberBox : public Control {
   int decimals;
 };
 
+// The number of characters (not bytes) of UTF-8 text: where a caret at
+// its end stands.
+int CharacterCount(const std::string& text);
+
 class Edit : public Control {
  public:
   explicit Edit(std::string text = {}) : Control(ControlKind::kEdit), text(std::move(text)) {}
   std::string ValueText() const override { return text; }
-  void SetValueText(const std::string& value) override { text = value; }
+  void SetValueText(const std::string& value) override {
+    text = value;
+    caret = CharacterCount(text);
+  }
   std::string text;
+  // The caret's character index; whatever sets the text puts it at the end.
+  int caret = 0;
 };
 
 // A drop-down list; an editable one also holds free text.
@@ -169,6 +178,9 @@ class DropDown : public Control {
   int index;
   bool editable;
   std::string text;
+  // The caret's character index in an editable box's text; whatever sets
+  // the text puts it at the end.
+  int caret = 0;
 
  protected:
   // For the drop-downs that show their items in their own way.
@@ -209,18 +221,26 @@ class ProgressBar : public Control {
   int min, max, position;
 };
 
-// A text editor whose one format covers the whole text: the lines and the
-// font they are shown in. Its value text writes a line break as "\n", a tab
-// as "\t" and a backslash as "\\", so that a script line can hold it.
+enum class TextAlign { kLeft, kCenter, kRight };
+
+// A text editor whose one font covers the whole text: the lines, each a
+// paragraph with its own alignment, the font they are shown in and the
+// caret's line. Its value text writes a line break as "\n", a tab as "\t"
+// and a backslash as "\\", so that a script line can hold it.
 class RichText : public Control {
  public:
   RichText() : Control(ControlKind::kRichText) {}
   std::string ValueText() const override { return EscapeText(Text()); }
   void SetValueText(const std::string& text) override { SetText(UnescapeText(text)); }
 
-  // The lines joined by '\n', and back.
+  // The lines joined by '\n', and back. Lines keep their alignment by
+  // position; a line added at the end takes the alignment of the one above,
+  // as a line begun with Enter does.
   std::string Text() const;
   void SetText(const std::string& text);
+  // Puts the caret at the start of `line`, kept within the lines.
+  void SetCaretLine(int line);
+  TextAlign& CaretAlignment() { return alignments[static_cast<std::size_t>(caret_line)]; }
 
   // "\n", "\t", "\\" <-> line break, tab, backslash; any other backslash
   // is a BadValue.
@@ -228,12 +248,15 @@ class RichText : public Control {
   static std::string UnescapeText(const std::string& text);
 
   std::vector<std::string> lines{""};
+  std::vector<TextAlign> alignments{TextAlign::kLeft};  // one per line
+  int caret_line = 0;
   std::string font_name = "Arial";
   int font_size = 10;
   bool bold = false;
   bool italic = false;
   bool underline = false;
-  WinColor color = 0;  // black
+  WinColor color = 0;              // black
+  WinColor background = 0xFFFFFF;  // white
   // Wrapping only changes how the editor shows a long line, never the lines.
   bool word_wrap = true;
 };
@@ -262,6 +285,12 @@ class ColorDropDown : public Control {
   void SetIndex(int i) { index = (i >= 0 && i < static_cast<int>(items.size())) ? i : -1; }
   std::vector<NamedColor> items;
   int index = -1;
+  // The last item holds whatever color was chosen outside the list ("Other
+  // colors..."): a "#RRGGBB" not in the list becomes its color, while
+  // choosing the item itself (by name or index) sets `other_chosen`, so that
+  // its owner asks for the color.
+  bool last_is_custom = false;
+  bool other_chosen = false;
 };
 
 // "#RRGGBB" <-> window-system color; throws lumetta::Error for bad text.

@@ -79,7 +79,12 @@ void Form::UserClick(const Entry& entry) {
   if (entry.on_change) entry.on_change();
 }
 
-void Form::UserSelect(const Entry& entry, int index) { UserSet(entry, std::to_string(index)); }
+// In a text editor selecting is moving the caret to the start of a line.
+void Form::UserSelect(const Entry& entry, int index) {
+  if (entry.control->Kind() != ControlKind::kRichText) return UserSet(entry, std::to_string(index));
+  static_cast<RichText*>(entry.control)->SetCaretLine(index);
+  if (entry.on_change) entry.on_change();
+}
 
 void Form::UserDoubleClick(const Entry& entry, int index) {
   entry.control->SetValueText(std::to_string(index));

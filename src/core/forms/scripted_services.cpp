@@ -56,10 +56,14 @@ std::optional<WinColor> ScriptedServices::ChooseColor(WinColor initial) {
   return c;
 }
 
-bool ScriptedServices::NextPrinterAnswer(const std::string& text) {
-  const bool ok = Take(printers_).value_or(false);
-  Report("printer", text, ok ? "ok" : "cancel");
-  return ok;
+std::optional<PageOrientation> ScriptedServices::PrinterSetup(const std::string& printer,
+                                                              PageOrientation orientation) {
+  const PrinterAnswer a = Take(printers_).value_or(PrinterAnswer{false, std::nullopt});
+  const PageOrientation chosen = a.orientation.value_or(orientation);
+  const char* shown = chosen == PageOrientation::kPortrait ? "ok portrait" : "ok landscape";
+  Report("printer", printer, a.ok ? shown : "cancel");
+  if (!a.ok) return std::nullopt;
+  return chosen;
 }
 
 ModalResult ScriptedServices::ShowModal(Form& form) {

@@ -26,9 +26,11 @@ class ScriptedServices : public Services {
     saves_.push_back({std::move(path), filter_index});
   }
   void QueueColor(std::optional<WinColor> color) { colors_.push_back(color); }
-  void QueuePrinter(bool ok) { printers_.push_back(ok); }
-  // The next answer to a printer dialog showing `text`; cancel when none is queued.
-  bool NextPrinterAnswer(const std::string& text);
+  // An answer to the printer setup dialog: OK with the orientation it
+  // opened on unless one is given, or cancel.
+  void QueuePrinter(bool ok, std::optional<PageOrientation> orientation = std::nullopt) {
+    printers_.push_back({ok, orientation});
+  }
 
   // Runs while a form is shown modally, until it closes; the CLI reads the
   // script's next lines here. Without it a modal form closes by Cancel at once.
@@ -48,6 +50,8 @@ class ScriptedServices : public Services {
   std::optional<FileChoice> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<FileChoice> ChooseSaveFile(const FileDialogRequest& request) override;
   std::optional<WinColor> ChooseColor(WinColor initial) override;
+  std::optional<PageOrientation> PrinterSetup(const std::string& printer,
+                                              PageOrientation orientation) override;
   ModalResult ShowModal(Form& form) override;
   void ShowModeless(Form& form) override;
   std::optional<Bitmap32> ClipboardBitmap() override { return clipboard; }
@@ -74,7 +78,11 @@ class ScriptedServices : public Services {
   std::deque<std::optional<std::string>> opens_;
   std::deque<SaveAnswer> saves_;
   std::deque<std::optional<WinColor>> colors_;
-  std::deque<bool> printers_;
+  struct PrinterAnswer {
+    bool ok;
+    std::optional<PageOrientation> orientation;
+  };
+  std::deque<PrinterAnswer> printers_;
   std::map<TimerId, Timer> timers_;
   TimerId next_timer_ = 1;
 };

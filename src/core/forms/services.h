@@ -37,6 +37,9 @@ struct FileChoice {
 
 using TimerId = int;
 
+// How a page lies: the printer settings' orientation.
+enum class PageOrientation { kPortrait, kLandscape };
+
 // Everything the core asks of the world outside it. The Qt platform layer
 // implements it with real windows; ScriptedServices answers from a queue for
 // the tests and lumetta-cli. No core code opens a window by itself.
@@ -51,6 +54,10 @@ class Services {
   virtual std::optional<FileChoice> ChooseOpenFile(const FileDialogRequest& request) = 0;
   virtual std::optional<FileChoice> ChooseSaveFile(const FileDialogRequest& request) = 0;
   virtual std::optional<WinColor> ChooseColor(WinColor initial) = 0;
+  // The system's printer setup dialog for `printer`, opening on
+  // `orientation`: the orientation chosen, or nothing when cancelled.
+  virtual std::optional<PageOrientation> PrinterSetup(const std::string& printer,
+                                                      PageOrientation orientation) = 0;
 
   // Shows the form and returns when it closes, with how it closed.
   virtual ModalResult ShowModal(Form& form) = 0;

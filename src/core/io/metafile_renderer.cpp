@@ -1,19 +1,13 @@
 #include "core/io/metafile_renderer.h"
 
+#include "core/installed.h"
+
 namespace lumetta {
-namespace {
-
-std::unique_ptr<MetafileRenderer>& Installed() {
-  static std::unique_ptr<MetafileRenderer> renderer;
-  return renderer;
-}
-
-}  // namespace
 
 void InstallMetafileRenderer(std::unique_ptr<MetafileRenderer> renderer) {
-  Installed() = std::move(renderer);
+  Installed<MetafileRenderer>::Set(std::move(renderer));
 }
 
-MetafileRenderer* InstalledMetafileRenderer() { return Installed().get(); }
+MetafileRenderer* InstalledMetafileRenderer() { return Installed<MetafileRenderer>::Get(); }
 
 }  // namespace lumetta

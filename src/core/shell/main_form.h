@@ -25,6 +25,7 @@
 #include "core/geometry/rotate_form.h"
 #include "core/history/history.h"
 #include "core/io/picture_formats.h"
+#include "core/print/print_preview_form.h"
 #include "core/shell/about_box_form.h"
 #include "core/shell/compress_dialog.h"
 #include "core/shell/document_effect_host.h"
@@ -32,6 +33,7 @@
 #include "core/shell/recent_files.h"
 #include "core/shell/settings_files.h"
 #include "core/shell/start_panel.h"
+#include "core/text/texter_form.h"
 
 namespace lumetta {
 
@@ -53,8 +55,14 @@ class TMainForm : public Form {
   ViewMouse& view_mouse() { return view_mouse_; }
   // What a script's frame drag moves: the layer crop dialog's own frame while
   // it shows, else the main view's.
-  ViewMouse& DragTarget() { return crop_la_.IsShowing() ? crop_la_.CroposMouse() : view_mouse_; }
-  Document& DragDocument() { return crop_la_.IsShowing() ? crop_la_.CroposDocument() : document_; }
+  ViewMouse& DragTarget() {
+    if (print_preview_.IsShowing()) return print_preview_.PreviewMouse();
+    return crop_la_.IsShowing() ? crop_la_.CroposMouse() : view_mouse_;
+  }
+  Document& DragDocument() {
+    if (print_preview_.IsShowing()) return print_preview_.PreviewDocument();
+    return crop_la_.IsShowing() ? crop_la_.CroposDocument() : document_;
+  }
   FullPreviewForm& full_preview() { return full_preview_; }
 
   // `DocumentModified`.
@@ -160,6 +168,12 @@ class TMainForm : public Form {
   // Image: "Crop" starts the crop rectangle; `Button1Click` crops to it.
   void N114Click();
   void Button1Click();
+  // Image: "Add Text": the text tool, over the picture as it is now.
+  void N33Click();
+  // File: "Print" shows the document's composite on a page; "Print Setup"
+  // is the system's printer setup dialog.
+  void N70Click();
+  void N62Click();
   // Image: "Resize", "Brightness / Contrast", "Color Balance".
   void N37Click();
   void N38Click();
@@ -187,7 +201,8 @@ class TMainForm : public Form {
   std::vector<Form*> Dialogs() {
     return {&full_preview_, &compress_, &gif_type_, &about_box_,   &raiser_,
             &maski_,        &nadsha_,   &svch_,     &stc_,         &rasm_,
-            &brid_,         &gamma_,    &povor_,    &crop_canvas_, &crop_la_};
+            &brid_,         &gamma_,    &povor_,    &crop_canvas_, &crop_la_,
+            &texter_,       &print_preview_};
   }
   TCompress& compress_dialog() { return compress_; }
   TGifType& gif_type_dialog() { return gif_type_; }
@@ -210,7 +225,7 @@ class TMainForm : public Form {
   Button restore_button{"Restore"};          // `LbButton5`: back to the opened picture
   Button preview_button{"Preview"};          // `btnPreview`: full-screen preview
   Button save_button{"Save"};                // `btnSave`: Save As
-  Button print_button{"Print"};              // `btnPrint`: printing, still to come
+  Button print_button{"Print"};              // `btnPrint`: File, Print
   Button site_button{"Site"};                // `btnSite`: the product's web page
   Button actual_size_button{"Actual Size"};  // `btnActualSize`: zoom 100%
   Button fit_button{"Fit To Window"};        // `btnFitToWindow`: the whole picture in view
@@ -286,6 +301,9 @@ class TMainForm : public Form {
   TPovor povor_{services(), document_, history_};
   TCropCanvas crop_canvas_{services(), document_, history_, [this] { Button1Click(); }};
   TCropLa crop_la_{services(), document_, history_};
+  TTexter texter_{services(), document_, history_};
+  PrinterSettings printer_settings_;
+  TPrintPreview print_preview_{services(), printer_settings_};
   MenuEntries menus_;
 };
 

@@ -71,8 +71,8 @@ std::vector<Row> MenuTable() {
       {"GIF1", "N4", "GIF", "", true, [](TMainForm& f) { f.BMP1Click(3); }, "BMP1Click"},
       {"PNG1", "N4", "PNG", "", true, [](TMainForm& f) { f.BMP1Click(4); }, "BMP1Click"},
       {"TIFF1", "N4", "TIFF", "", true, [](TMainForm& f) { f.BMP1Click(5); }, "BMP1Click"},
-      {"N62", "mnFile", "Print Setup", "", true, nullptr, "N62Click"},
-      {"N70", "mnFile", "Print", "Ctrl+P", true, nullptr, "N70Click"},
+      {"N62", "mnFile", "Print Setup", "", true, ON(N62Click)},
+      {"N70", "mnFile", "Print", "Ctrl+P", true, ON(N70Click)},
       {"N5", "mnFile", "Exit", "F10", true, ON(N5Click)},
 
       {"N16", "MainMenu1", "Edit", "", true, ON(N16Click)},
@@ -87,7 +87,7 @@ std::vector<Row> MenuTable() {
        [](TMainForm& f) { f.LbButton5Click(); }, "N137Click"},
 
       {"N8", "MainMenu1", "Image", "", true, ON(N8Click)},
-      {"N33", "N8", "Add Text", "", true, nullptr, "N33Click"},
+      {"N33", "N8", "Add Text", "", true, ON(N33Click)},
       {"N38", "N8", "Brightness / Contrast", "", true, ON(N38Click)},
       {"N39", "N8", "Color Balance", "", true, ON(N39Click)},
       {"mnAddPhoto", "N8", "Добавить фотографию", "", kHidden},
@@ -147,6 +147,7 @@ void TMainForm::BuildMenus() {
   menus_.Build(*this, MenuTable());
   Menu("Save1").enabled = Menu("N3").enabled = false;
   Menu("N17").enabled = Menu("N18").enabled = false;
+  Menu("N33").enabled = Menu("N70").enabled = false;  // no picture yet
   Menu("N114").hint = "Обрезать холст";
 }
 
@@ -156,11 +157,10 @@ void TMainForm::RegisterButtons() {
   Register("LbButton5", restore_button, LUMETTA_HANDLER(TMainForm, LbButton5Click));
   Register("btnPreview", preview_button, [this] { N34Click(); });
   Register("btnSave", save_button, [this] { N3Click(); });
-  Register("btnPrint", print_button);
+  Register("btnPrint", print_button, [this] { N70Click(); });
   Register("btnSite", site_button, [this] { N28Click(); });
   Register("btnActualSize", actual_size_button, [this] { ActualSizeClick(document_); });
   Register("btnFitToWindow", fit_button, [this] { FitToWindowClick(document_); });
-  print_button.enabled = false;
   restore_button.hint = "Cancel all effects";
 }
 
@@ -180,6 +180,7 @@ MenuItem& TMainForm::Menu(std::string_view name) const { return menus_[name]; }
 
 void TMainForm::mnFileClick() {
   Menu("Save1").enabled = Menu("N3").enabled = !MainPicture().Empty();
+  Menu("N70").enabled = !MainPicture().Empty();
   menus_.DisableUnbuilt();
 }
 

@@ -170,8 +170,7 @@ void QtMetafileRenderer::Render(const MetafileScene& scene, Bitmap32& target) {
   if (target.Empty()) return;
   // Premultiplied: drawing onto transparent black leaves each color scaled by
   // its coverage, which is what the loader's "then made opaque" expects.
-  QImage image(reinterpret_cast<uchar*>(target.Bits()), target.Width(), target.Height(),
-               static_cast<qsizetype>(target.Width()) * 4, QImage::Format_ARGB32_Premultiplied);
+  QImage image = PaintableView(target, QImage::Format_ARGB32_Premultiplied);
   ScenePainter painter(image, target.Width(), target.Height());
   for (const SceneCommand& command : scene.commands) std::visit(painter, command);
 }

@@ -66,6 +66,19 @@ QCheckBox* FormBinder::CheckBox(const std::string& name) {
   return box;
 }
 
+QToolButton* FormBinder::ToggleButton(const std::string& name) {
+  const Control& control =
+      ExpectKind(name, {ControlKind::kCheckBox, ControlKind::kRadioButton}, "a toggle button");
+  const bool* checked = control.Kind() == ControlKind::kCheckBox
+                            ? &static_cast<const lumetta::CheckBox&>(control).checked
+                            : &static_cast<const lumetta::RadioButton&>(control).checked;
+  auto* tool = new QToolButton(parent_);
+  tool->setCheckable(true);
+  BindButton(
+      name, tool, [&control] { return QtCaption(control.caption); }, checked);
+  return tool;
+}
+
 QLabel* FormBinder::ColorSwatch(const std::string& name) {
   const auto& panel = Expect<ColorPanel>(name, "a color swatch");
   auto* swatch = new ClickableLabel(parent_);

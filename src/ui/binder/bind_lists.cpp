@@ -90,9 +90,9 @@ QComboBox* FormBinder::FontDropDown(const std::string& name) {
 QComboBox* FormBinder::ColorDropDown(const std::string& name) {
   const auto& list = Expect<lumetta::ColorDropDown>(name, "a color drop-down");
   auto* combo = new QComboBox(parent_);
-  connect(combo, &QComboBox::activated, this, [this, name, &list](int i) {
-    Set(name, FormatHtmlColor(list.items.at(static_cast<std::size_t>(i)).color));
-  });
+  // By index: a list may show one color twice (its "Other colors..." item).
+  connect(combo, &QComboBox::activated, this,
+          [this, name](int i) { Set(name, std::to_string(i)); });
   Bind(name, combo, [combo, &list] {
     ShowColors(*combo, list);
     combo->setCurrentIndex(list.index);

@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
 
@@ -77,30 +80,83 @@ QLineEdit* FormBinder::Edit(const std::string& name) {
   return line;
 }
 
+namespace {
+
+Qt::Alignment QtAlignment(TextAlign align) {
+  switch (align) {
+    case TextAlign::kCenter:
+      return Qt::AlignHCenter;
+    case TextAlign::kRight:
+      return Qt::AlignRight;
+    case TextAlign::kLeft:
+      break;
+  }
+  return Qt::AlignLeft;
+}
+
+void ShowEditorFont(QTextEdit& editor, const lumetta::RichText& text) {
+  QFont font(QtText(text.font_name), text.font_size);
+  font.setBold(text.bold);
+  font.setItalic(text.italic);
+  font.setUnderline(text.underline);
+  editor.setFont(font);
+  QPalette palette = editor.palette();
+  palette.setColor(QPalette::Text, QtColor(text.color));
+  palette.setColor(QPalette::Base, QtColor(text.background));
+  editor.setPalette(palette);
+  editor.setLineWrapMode(text.word_wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+// Each paragraph (a block of the editor) shows its line's alignment.
+void ShowAlignments(QTextEdit& editor, const lumetta::RichText& text) {
+  QTextBlock block = editor.document()->begin();
+  for (const TextAlign align : text.alignments) {
+    if (!block.isValid()) break;
+    if ((block.blockFormat().alignment() & Qt::AlignHorizontal_Mask) != QtAlignment(align)) {
+      QTextBlockFormat format = block.blockFormat();
+      format.setAlignment(QtAlignment(align));
+      QTextCursor(block).setBlockFormat(format);
+    }
+    block = block.next();
+  }
+}
+
+}  // namespace
+
+// The caret's paragraph goes to the model as the editor's selection, so
+// that the alignment buttons act on it.
 QTextEdit* FormBinder::RichText(const std::string& name) {
   const auto& text = Expect<lumetta::RichText>(name, "a text editor");
   auto* editor = new QTextEdit(parent_);
   editor->setAcceptRichText(false);
+  editor->setTabChangesFocus(false);
+  editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   connect(editor, &QTextEdit::textChanged, this, [this, name, editor] {
     Set(name, lumetta::RichText::EscapeText(editor->toPlainText().toStdString()));
   });
+  connect(editor, &QTextEdit::cursorPositionChanged, this, [this, name, editor, &text] {
+    const int line = editor->textCursor().blockNumber();
+    if (line != text.caret_line) Select(name, line);
+  });
   Bind(name, editor, [editor, &text] {
-    QFont font(QtText(text.font_name), text.font_size);
-    font.setBold(text.bold);
-    font.setItalic(text.italic);
-    font.setUnderline(text.underline);
-    editor->setFont(font);
-    QPalette palette = editor->palette();
-    palette.setColor(QPalette::Text, QtColor(text.color));
-    editor->setPalette(palette);
-    editor->setLineWrapMode(text.word_wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    ShowEditorFont(*editor, text);
     const QString plain = QtText(text.Text());
-    if (editor->toPlainText() == plain) return;
-    const int caret = editor->textCursor().position();
-    editor->setPlainText(plain);
-    QTextCursor cursor = editor->textCursor();
-    cursor.setPosition(std::min(caret, static_cast<int>(plain.size())));
-    editor->setTextCursor(cursor);
+    if (editor->toPlainText() != plain) {
+      const int caret = editor->textCursor().position();
+      editor->setPlainText(plain);
+      QTextCursor cursor = editor->textCursor();
+      cursor.setPosition(std::min(caret, static_cast<int>(plain.size())));
+      editor->setTextCursor(cursor);
+    }
+    ShowAlignments(*editor, text);
+    if (editor->textCursor().blockNumber() != text.caret_line) {
+      const QTextBlock line = editor->document()->findBlockByNumber(text.caret_line);
+      if (line.isValid()) {
+        QTextCursor cursor(line);
+        editor->setTextCursor(cursor);
+      }
+    }
   });
   return editor;
 }

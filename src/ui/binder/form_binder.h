@@ -78,6 +78,8 @@ class FormBinder : public QObject {
   QPushButton* PushButton(const std::string& name);
   QToolButton* ToolButton(const std::string& name);
   QToolButton* ColorButton(const std::string& name);
+  // A check box or radio button shown as a button that stays down while on.
+  QToolButton* ToggleButton(const std::string& name);
   // The previewing tabs' row: a bold Preview, then Apply and Cancel.
   QHBoxLayout* PreviewButtons(const std::string& preview, const std::string& apply,
                               const std::string& cancel);

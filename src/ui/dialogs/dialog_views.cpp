@@ -12,6 +12,8 @@ constexpr DialogView kDialogViews[] = {
     {"TBrid", MakeBrightnessView},  {"TGamma", MakeBalanceView},
     {"TPovor", MakeRotateView},     {"TCropCanvas", MakeCropCanvasView},
     {"TCropLa", MakeCropLayerView},
+    {"TTexter", MakeTexterView},
+    {"TPrintPreview", MakePrintPreviewView},
 };
 
 }  // namespace

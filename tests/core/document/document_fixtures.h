@@ -22,4 +22,15 @@ inline ::testing::AssertionResult SameRect(const FloatRect& a, const FloatRect& 
          << b.left << ", " << b.top << ")-(" << b.right << ", " << b.bottom << ")";
 }
 
+// The same within a few float steps, for corners computed in another order.
+inline ::testing::AssertionResult NearRect(const FloatRect& a, const FloatRect& b) {
+  const auto near = [](float x, float y) {
+    return std::abs(x - y) <= 1e-6f * (1 + std::abs(y)) * 4;
+  };
+  if (near(a.left, b.left) && near(a.top, b.top) && near(a.right, b.right) &&
+      near(a.bottom, b.bottom))
+    return ::testing::AssertionSuccess();
+  return SameRect(a, b);
+}
+
 }  // namespace lumetta::testing
