@@ -284,6 +284,8 @@ void BM_Glow(benchmark::State& s) {
 }
 void BM_MaskAlpha(benchmark::State& s) {
   OnCopy(s, [](Bitmap32& b) { SetAlphaFromMask(b, RoundMask(), StretchFilter::sfLinear); });
+}
+
 // The photo printed "Fit to page" on a landscape A4 sheet at 576 dots per
 // inch (6736 x 4760): stretched to 6536 x 4357 onto paper white.
 void BM_PrintPiece(benchmark::State& state) {
