@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/adjust/color_balance.h"
+#include "core/composition/fills.h"
 #include "core/effects/filters/parallel_rows.h"
 #include "core/geometry/free_rotation.h"
 #include "core/geometry/resample.h"
@@ -234,6 +235,26 @@ void BM_ColorBalance(benchmark::State& state) {
   Report(state);
 }
 
+// The fills of borders and backgrounds: one color a row, one row for all.
+void BM_GradientDown(benchmark::State& s) {
+  InPlace(s, [](Picture24& p) { GradientDown(0x8000FF, 0xE35400, p); });
+}
+void BM_FillHorizontalGradient(benchmark::State& s) {
+  InPlace(s, [](Picture24& p) { FillHorizontalGradient(0x8000FF, 0xE35400, p); });
+}
+// A 256 x 256 texture at its own size over the whole picture.
+void BM_TileBitmapOver(benchmark::State& state) {
+  Bitmap32 tile(256, 256);
+  PhotoBitmap().StretchOnto(tile, tile.BoundsRect(), Rect{0, 0, 256, 256});
+  Bitmap32 dst(kWidth, kHeight);
+  for (auto _ : state) {
+    TileBitmapOver(tile, dst);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * std::int64_t{kWidth} * kHeight);
+  state.counters["threads"] = 1;
+}
+
 #define FILTER_BENCHMARK(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->UseRealTime()
 FILTER_BENCHMARK(BM_Memcpy);
 FILTER_BENCHMARK(BM_Invert);
@@ -255,6 +276,9 @@ FILTER_BENCHMARK(BM_ResampleBilinear);
 FILTER_BENCHMARK(BM_ResampleSpline);
 FILTER_BENCHMARK(BM_Rotate45);
 FILTER_BENCHMARK(BM_ColorBalance);
+FILTER_BENCHMARK(BM_GradientDown);
+FILTER_BENCHMARK(BM_FillHorizontalGradient);
+FILTER_BENCHMARK(BM_TileBitmapOver);
 
 }  // namespace
 

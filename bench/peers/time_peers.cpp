@@ -72,12 +72,14 @@ struct Peers {
     sharpen_mask = vips::VImage::new_matrixv(3, 3, 0., -4., 0., -4., 21., -4., 0., -4., 0.);
     sharpen_mask.set("scale", 5.0);
     // Every pixel from five rows below, as a map of blue 0 gives.
+    // A 256 x 256 texture, to be repeated over the photo's size.
+    tile = photo.crop(0, 0, 256, 256).copy_memory();
     index = vips::VImage::xyz(photo.width(), photo.height())
                 .linear({1.0, 1.0}, {0.0, 5.0})
                 .copy_memory();
   }
 
-  vips::VImage photo, lut, blur_mask, sharpen_mask, index;
+  vips::VImage photo, lut, blur_mask, sharpen_mask, index, tile;
   Magick::Image magick;
 };
 
@@ -103,6 +105,26 @@ int main(int argc, char** argv) {
   using vips::VImage;
   const std::map<std::string, std::function<void()>> vips_operations = {
       {"vips-copy", [&] { Evaluate(p.photo.copy()); }},
+      // Three bands of one ramp, down the rows or across the columns.
+      {"vips-gradient-down",
+       [&] {
+         const VImage ramp = VImage::xyz(p.photo.width(), p.photo.height())[1]
+                                 .linear(-255.0 / p.photo.height(), 255)
+                                 .cast(VIPS_FORMAT_UCHAR);
+         Evaluate(ramp.bandjoin({ramp, ramp}));
+       }},
+      {"vips-gradient-across",
+       [&] {
+         const VImage ramp = VImage::xyz(p.photo.width(), p.photo.height())[0]
+                                 .linear(-255.0 / p.photo.width(), 255)
+                                 .cast(VIPS_FORMAT_UCHAR);
+         Evaluate(ramp.bandjoin({ramp, ramp}));
+       }},
+      {"vips-replicate",
+       [&] {
+         Evaluate(p.tile.replicate(p.photo.width() / 256 + 1, p.photo.height() / 256 + 1)
+                      .crop(0, 0, p.photo.width(), p.photo.height()));
+       }},
       {"vips-invert", [&] { Evaluate(p.photo.invert()); }},
       {"vips-maplut", [&] { Evaluate(p.photo.maplut(p.lut)); }},
       {"vips-subsample-zoom", [&] { Evaluate(p.photo.subsample(60, 60).zoom(60, 60)); }},
