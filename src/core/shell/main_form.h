@@ -10,6 +10,7 @@
 #include "core/decoration/maski_form.h"
 #include "core/decoration/nadsha_form.h"
 #include "core/decoration/raiser_form.h"
+#include "core/decoration/sbor_form.h"
 #include "core/decoration/stc_form.h"
 #include "core/decoration/svch_form.h"
 #include "core/document/document.h"
@@ -133,6 +134,10 @@ class TMainForm : public Form {
   void GlowClick() {
     if (document_.SelectedBitmapLayer()) services().ShowModal(svch_);
   }
+  // "Добавить границы": the borders dialog.
+  void N107Click() {
+    if (document_.SelectedBitmapLayer()) services().ShowModal(sbor_);
+  }
   // "Удалить" in both layer menus and the Delete key.
   void mnDeleteClick();
   // Whether a right click on the view opens `LayerPopup`.
@@ -185,7 +190,8 @@ class TMainForm : public Form {
   std::vector<Form*> Dialogs() {
     return {&full_preview_, &compress_, &gif_type_, &about_box_,   &raiser_,
             &maski_,        &nadsha_,   &svch_,     &stc_,         &rasm_,
-            &brid_,         &gamma_,    &povor_,    &crop_canvas_, &crop_la_};
+            &brid_,         &gamma_,    &povor_,    &crop_canvas_, &crop_la_,
+            &backg_,        &sbor_};
   }
   TCompress& compress_dialog() { return compress_; }
   TGifType& gif_type_dialog() { return gif_type_; }
@@ -265,6 +271,7 @@ class TMainForm : public Form {
   FullPreviewForm full_preview_;
   DocumentEffectHost effect_host_;
   EffectsPanel effects_panel_;
+  TBackg backg_{services(), document_, data_folder_};
   DecorationPanel decoration_panel_;
   TRaiser raiser_;
   TMaski maski_{services(), effect_host_, data_folder_};
@@ -281,6 +288,7 @@ class TMainForm : public Form {
   TPovor povor_{services(), document_, history_};
   TCropCanvas crop_canvas_{services(), document_, history_, [this] { Button1Click(); }};
   TCropLa crop_la_{services(), document_, history_};
+  TSbor sbor_{services(), document_, history_, data_folder_};
   MenuEntries menus_;
 };
 

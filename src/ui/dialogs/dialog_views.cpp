@@ -12,6 +12,7 @@ constexpr DialogView kDialogViews[] = {
     {"TBrid", MakeBrightnessView},  {"TGamma", MakeBalanceView},
     {"TPovor", MakeRotateView},     {"TCropCanvas", MakeCropCanvasView},
     {"TCropLa", MakeCropLayerView},
+    {"TBackg", MakeBackgView},      {"TSbor", MakeSborView},
 };
 
 }  // namespace

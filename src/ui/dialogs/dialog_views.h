@@ -34,6 +34,8 @@ QDialog* MakeBalanceView(Form& form, QWidget* parent);
 QDialog* MakeRotateView(Form& form, QWidget* parent);
 QDialog* MakeCropCanvasView(Form& form, QWidget* parent);
 QDialog* MakeCropLayerView(Form& form, QWidget* parent);
+QDialog* MakeBackgView(Form& form, QWidget* parent);
+QDialog* MakeSborView(Form& form, QWidget* parent);
 
 // `form` as the model a view is made for; an error when the list pairs the
 // view with another form.
