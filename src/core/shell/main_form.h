@@ -6,6 +6,7 @@
 
 #include "core/adjust/balance_form.h"
 #include "core/adjust/brightness_form.h"
+#include "core/composition/background_panel.h"
 #include "core/decoration/decoration_panel.h"
 #include "core/decoration/maski_form.h"
 #include "core/decoration/nadsha_form.h"
@@ -191,7 +192,7 @@ class TMainForm : public Form {
     return {&full_preview_, &compress_, &gif_type_, &about_box_,   &raiser_,
             &maski_,        &nadsha_,   &svch_,     &stc_,         &rasm_,
             &brid_,         &gamma_,    &povor_,    &crop_canvas_, &crop_la_,
-            &backg_,        &sbor_};
+            &backg_,        &sbor_,     &album_};
   }
   TCompress& compress_dialog() { return compress_; }
   TGifType& gif_type_dialog() { return gif_type_; }
@@ -205,6 +206,8 @@ class TMainForm : public Form {
   EffectsPanel& effects_panel() { return effects_panel_; }
   // The "Decoration" tab.
   DecorationPanel& decoration_panel() { return decoration_panel_; }
+  // The background choice of the "Composition" tab.
+  BackgroundPanel& background_panel() { return background_panel_; }
 
   // A menu entry by its registered name ("N17", "mnFileOpen", "ppN901").
   MenuItem& Menu(std::string_view name) const;
@@ -289,6 +292,8 @@ class TMainForm : public Form {
   TCropCanvas crop_canvas_{services(), document_, history_, [this] { Button1Click(); }};
   TCropLa crop_la_{services(), document_, history_};
   TSbor sbor_{services(), document_, history_, data_folder_};
+  TAlbum album_{services(), document_, data_folder_};
+  BackgroundPanel background_panel_{*this, effect_host_, album_};
   MenuEntries menus_;
 };
 

@@ -13,6 +13,7 @@ constexpr DialogView kDialogViews[] = {
     {"TPovor", MakeRotateView},     {"TCropCanvas", MakeCropCanvasView},
     {"TCropLa", MakeCropLayerView},
     {"TBackg", MakeBackgView},      {"TSbor", MakeSborView},
+    {"TAlbum", MakeAlbumView},
 };
 
 }  // namespace

@@ -152,5 +152,13 @@ TEST_F(WiredBorders, TheBordersDialogGrowsTheLayerFromTheSameStart) {
   EXPECT_EQ(doc().SelectedBitmapLayer()->location, (FloatRect{10, 10, 60, 50}));
 }
 
+TEST_F(WiredBorders, TheCompositionBackgroundControlsStartAsTheWindowSays) {
+  EXPECT_EQ(form().Find("SK")->control->ValueText(), "on");
+  EXPECT_TRUE(form().Find("Col")->control->enabled);
+  EXPECT_FALSE(form().Find("Button10")->control->enabled);
+  EXPECT_FALSE(form().Find("GradType")->control->enabled);
+  EXPECT_EQ(form().Find("GC2")->control->ValueText(), "#FF0080");
+}
+
 }  // namespace
 }  // namespace lumetta

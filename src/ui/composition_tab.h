@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ui/binder/bound_view.h"
+
+namespace lumetta {
+
+// The "Composition" tab: a view over the composition controls of the main
+// form. For now the background choice; the templates join it above.
+class CompositionTab : public BoundView<QWidget> {
+ public:
+  explicit CompositionTab(Form& form, QWidget* parent = nullptr);
+
+ private:
+  QWidget* BuildBackground();
+};
+
+}  // namespace lumetta
