@@ -162,10 +162,17 @@ Rgb Velvet(float u, float v) {
   return Mix(Rgb{0.3f, 0.02f, 0.06f}, Rgb{0.85f, 0.2f, 0.3f}, sheen * 0.8f);
 }
 
+// Soft ribbons of teal, violet and rose over a deep blue.
 Rgb Waves(float u, float v) {
-  const float a = std::sin(2 * kPi * (v * 3 + 0.3f * std::sin(2 * kPi * u * 1.5f)));
-  const float b = std::sin(2 * kPi * (v * 5 - 0.2f * std::sin(2 * kPi * u * 2.3f)));
-  return {0.35f + 0.3f * a, 0.3f + 0.25f * b + 0.2f * u, 0.7f + 0.25f * (a * b)};
+  Rgb c = Mix(Rgb{0.05f, 0.08f, 0.22f}, Rgb{0.1f, 0.2f, 0.4f}, v);
+  const Rgb tints[] = {{0.2f, 0.75f, 0.75f}, {0.55f, 0.4f, 0.85f}, {0.95f, 0.5f, 0.65f}};
+  for (int i = 0; i < 3; ++i) {
+    const float centre =
+        0.3f + 0.2f * i + 0.12f * std::sin(2 * kPi * (u * (1.2f + 0.3f * i) + 0.2f * i));
+    const float band = std::exp(-std::pow((v - centre) / 0.05f, 2.0f));
+    c = Mix(c, tints[i], band * 0.8f);
+  }
+  return c;
 }
 
 Rgb Beach(float u, float v) {
@@ -179,12 +186,23 @@ Rgb Beach(float u, float v) {
   return Mix(sand, Rgb{1, 1, 1}, foam);
 }
 
+// A night sky with a band of the galaxy across it and stars of several sizes.
 Rgb Stars(float u, float v) {
-  const float band = std::exp(-std::pow((v - 0.3f - 0.4f * u) * 5, 2.0f));
-  const float dust = Fractal(u * 6, v * 6, 5, 251) * band;
-  Rgb c = Mix(Rgb{0.01f, 0.02f, 0.08f}, Rgb{0.05f, 0.1f, 0.25f}, v * 0.6f + dust * 0.6f);
-  const float star = LatticeValue(int(u * 1280), int(v * 960), 252);
-  if (star > 0.9975f) c = Rgb{1, 1, 0.95f};
+  const float band = std::exp(-std::pow((v - 0.25f - 0.5f * u) / 0.18f, 2.0f));
+  const float dust = Fractal(u * 6, v * 6, 5, 251);
+  Rgb c = Mix(Rgb{0.01f, 0.02f, 0.07f}, Rgb{0.04f, 0.08f, 0.2f}, v);
+  c = Mix(c, Rgb{0.55f, 0.5f, 0.7f}, band * dust * 0.6f);
+  // Stars on a grid of cells, one in a few cells, at a random place in it.
+  const float cells = 90, cx = u * cells, cy = v * cells * 0.75f;
+  const int ix = int(cx), iy = int(cy);
+  const float keep = LatticeValue(ix, iy, 252);
+  if (keep > 0.75f - 0.3f * band) {
+    const float sx = ix + LatticeValue(ix, iy, 253), sy = iy + LatticeValue(ix, iy, 254);
+    const float size = 0.04f + 0.12f * std::pow(LatticeValue(ix, iy, 255), 3.0f);
+    const float glow =
+        std::exp(-(std::pow(cx - sx, 2.0f) + std::pow(cy - sy, 2.0f)) / (size * size));
+    c = Mix(c, Rgb{1, 0.97f, 0.9f}, glow);
+  }
   return c;
 }
 

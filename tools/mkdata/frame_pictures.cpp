@@ -16,9 +16,12 @@ namespace {
 namespace fs = std::filesystem;
 constexpr float kPi = 3.14159265f;
 
-// The window of a maskless frame: a color no frame uses anywhere else, and
-// written losslessly, so that exactly the window turns transparent.
-constexpr lumetta::Color32 kKey = lumetta::MakeColor32(255, 0, 255);
+// The window of a maskless frame: a quiet gray no frame uses anywhere else,
+// written losslessly, so that exactly the window turns transparent. Masked
+// frames show the same gray where their mask lets the photo through, so
+// that every frame looks like a frame in the catalog.
+constexpr lumetta::Color32 kKey = lumetta::MakeColor32(181, 182, 184);
+constexpr Rgb kWindow{181 / 255.0f, 182 / 255.0f, 184 / 255.0f};
 
 float Frac(float x) { return x - std::floor(x); }
 float Tri(float x) { return 1 - std::abs(2 * Frac(x) - 1); }
@@ -125,15 +128,14 @@ void WriteOriginalFrames(const std::string& folder) {
        }));
 
   // Gilded: a gold moulding whose soft-cornered window is a mask smaller
-  // than the frame, placed by the description file.
-  lumetta::Bitmap32 gilded = ColorPicture(1200, 900, [](float u, float v) {
-    const Edge e = EdgeOf(int(u * 1200), int(v * 900), 1200, 900);
-    return Gold(e, 130, 321);
-  });
-  save("Gilded.png", gilded);
+  // than the frame, placed by the description file: white over 180 .. 1020
+  // across and 180 .. 720 down, its corners rounded.
+  save("Gilded.png", ColorPicture(1200, 900, [](float u, float v) {
+         const Edge e = EdgeOf(int(u * 1200), int(v * 900), 1200, 900);
+         return e.depth < 190 ? Gold(e, 190, 321) : kWindow;
+       }));
   lumetta::SavePng(GrayPicture(960, 660,
                                [](float u, float v) {
-                                 // A rounded window with a soft rim.
                                  const float dx = std::max(std::abs(u - 0.5f) * 960 - 380, 0.0f);
                                  const float dy = std::max(std::abs(v - 0.5f) * 660 - 230, 0.0f);
                                  return 1 - SmoothStep01(40, 50, std::hypot(dx, dy));
@@ -141,12 +143,20 @@ void WriteOriginalFrames(const std::string& folder) {
                    (masks / "Gilded Window.png").string());
   WriteIni(frames / "Gilded.INI", "Gilded Window.png", 120, 120);
 
-  // Oval: ornate gold round a soft oval, the mask as large as the frame.
+  // Oval: a carved gold ring round a soft oval window on dark velvet, the
+  // mask as large as the frame. r is 1 at the mask's oval.
   save("Oval.png", ColorPicture(900, 1200, [](float u, float v) {
-         const float r = std::hypot((u - 0.5f) * 2, (v - 0.5f) * 2);
-         const float ring = std::sin(r * 40) * 0.5f;
-         const float leaf = std::sin(std::atan2(v - 0.5f, u - 0.5f) * 24) * 0.3f;
-         return Scale(Rgb{0.8f, 0.6f, 0.22f}, Lit(ring + leaf * (r > 0.9f ? 1.0f : 0.0f)));
+         const float r = std::hypot((u - 0.5f) / 0.4f, (v - 0.5f) / 0.42f);
+         if (r < 0.95f) return kWindow;
+         if (r < 1.12f) {
+           const float across = (r - 0.95f) / 0.17f;
+           const float leaf = std::sin(std::atan2(v - 0.5f, u - 0.5f) * 36) * 0.35f;
+           return Scale(Rgb{0.82f, 0.62f, 0.24f}, Lit(std::cos(across * kPi) + leaf * across));
+         }
+         const Edge e = EdgeOf(int(u * 900), int(v * 1200), 900, 1200);
+         if (e.depth < 28) return Gold(e, 28, 341);
+         const float n = Fractal(u * 8, v * 8, 4, 342);
+         return Scale(Rgb{0.32f, 0.05f, 0.09f}, 0.8f + 0.4f * n);
        }));
   lumetta::SavePng(GrayPicture(900, 1200,
                                [](float u, float v) {
@@ -156,11 +166,17 @@ void WriteOriginalFrames(const std::string& folder) {
                    (masks / "Oval.png").string());
   WriteIni(frames / "Oval.INI", "Oval.png", 0, 0);
 
-  // Passe-partout: a cream mat with a bevelled window inside a thin black
-  // frame; the window and its bevel come from a mask placed on the mat.
+  // Passe-partout: a cream mat in a thin black frame, with a bevelled cut
+  // round its window. The mask, placed on the mat, opens the window: 142 ..
+  // 758 across and 152 .. 1048 down; the bevel, just outside, stays opaque.
   save("Passe-partout.png", ColorPicture(900, 1200, [](float u, float v) {
-         const Edge e = EdgeOf(int(u * 900), int(v * 1200), 900, 1200);
+         const int x = int(u * 900), y = int(v * 1200);
+         const Edge e = EdgeOf(x, y, 900, 1200);
          if (e.depth < 24) return Scale(Rgb{0.08f, 0.08f, 0.09f}, Lit(e.lit ? 0.5f : -0.5f));
+         const Edge cut = EdgeOf(x - 130, y - 140, 640, 920);
+         const bool in_cut = x >= 130 && x < 770 && y >= 140 && y < 1060;
+         if (in_cut && cut.depth >= 12) return kWindow;
+         if (in_cut) return Scale(Rgb{0.98f, 0.97f, 0.93f}, cut.lit ? 1.0f : 0.8f);
          const float n = Fractal(u * 60, v * 80, 2, 331);
          return Scale(Rgb{0.93f, 0.9f, 0.82f}, 0.96f + 0.05f * n);
        }));
@@ -168,8 +184,7 @@ void WriteOriginalFrames(const std::string& folder) {
                                [](float u, float v) {
                                  const float edge = std::min(std::min(u * 660, (1 - u) * 660),
                                                              std::min(v * 940, (1 - v) * 940));
-                                 // Opaque mat round the bevel, a gray bevel, then the window.
-                                 return edge < 10 ? 0.0f : (edge < 22 ? 0.25f : 1.0f);
+                                 return SmoothStep01(21.0f, 23.0f, edge);
                                }),
                    (masks / "Mat.png").string());
   WriteIni(frames / "Passe-partout.INI", "Mat.png", 120, 130);
@@ -250,10 +265,15 @@ void WriteFrameTiles(const std::string& folder) {
          return Scale(Rgb{0.1f, 0.08f, 0.08f},
                       Lit(v < 0.2f ? 1.0f : (v > 0.8f ? -1.0f : 0.0f)) + 0.15f * n);
        }},
-      {"10 Acanthus Gilt.png",
+      // Gilt scallops between two raised rims.
+      {"10 Gilt Scallops.png",
        [](float u, float v) {
-         const float leaf = std::sin(2 * kPi * (u * 3 + v * 0.8f)) * std::sin(v * kPi);
-         const float slope = v < 0.15f ? 0.9f : (v > 0.85f ? -0.9f : leaf);
+         const float x = Frac(u * 3) - 0.5f, y = (v - 0.2f) / 0.6f;
+         const float shell = std::hypot(x, y * 0.9f);
+         const float slope = v < 0.15f      ? 0.9f
+                             : v > 0.85f    ? -0.9f
+                             : shell < 0.5f ? std::cos(shell * kPi) - y
+                                            : -0.4f;
          return Scale(Rgb{0.82f, 0.62f, 0.24f}, Lit(slope));
        }},
   };
