@@ -13,6 +13,8 @@ QDialog* MakeAlbumView(Form& form, QWidget* parent) {
   cards.scrolling = Qt::Horizontal;
   ThumbnailGrid* grid = bind.Grid("ThumbView", cards);
   grid->setMinimumWidth(560);
+  // One row of pictures: no room below it for rows it never has.
+  grid->setMaximumHeight(grid->minimumHeight());
   view->Arrange({grid}, {bind.PushButton("Apply")});
   view->setFixedSize(view->sizeHint());
   return view;

@@ -34,7 +34,7 @@ QDialog* MakeSborView(Form& form, QWidget* parent) {
   patterns.names = ThumbnailGridOptions::Names::kHintsBelow;
   patterns.min_columns = 10;
   ThumbnailGrid* list = bind.Grid("ListView1", patterns);
-  list->setMinimumHeight(190);
+  list->setMinimumHeight(236);
   view->Arrange(
       {groups, bind.CheckBox("CheckBox1"), list},
       {bind.PushButton("Button1"), bind.PushButton("Button2"), bind.PushButton("Button3")});
