@@ -21,19 +21,13 @@ QWidget* CompositionTab::BuildBackground() {
   FormBinder& bind = binder();
   auto* box = new QGroupBox("Background", this);
   auto* grid = new QGridLayout(box);
-  const auto swatch = [&](const char* panel, const char* button) {
-    auto* pair = new QHBoxLayout;
-    pair->addWidget(bind.ColorSwatch(panel), 1);
-    pair->addWidget(bind.ColorButton(button));
-    return pair;
-  };
   grid->addWidget(bind.RadioButton("SK"), 0, 0);
-  grid->addLayout(swatch("SColor", "Col"), 0, 1);
+  grid->addLayout(bind.ColorRow("SColor", "Col"), 0, 1);
   grid->addWidget(bind.RadioButton("GK"), 1, 0);
   grid->addWidget(bind.DropDown("GradType"), 1, 1);
   auto* colors = new QHBoxLayout;
-  colors->addLayout(swatch("GC2", "Col2"), 1);
-  colors->addLayout(swatch("GC1", "Col1"), 1);
+  colors->addLayout(bind.ColorRow("GC2", "Col2"), 1);
+  colors->addLayout(bind.ColorRow("GC1", "Col1"), 1);
   grid->addLayout(colors, 2, 1);
   grid->addWidget(bind.RadioButton("GCard"), 3, 0);
   grid->addWidget(bind.PushButton("Button10"), 3, 1);

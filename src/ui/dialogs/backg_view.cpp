@@ -13,19 +13,13 @@ QDialog* MakeBackgView(Form& form, QWidget* parent) {
   view->setWindowFlag(Qt::Tool);
   FormBinder& bind = view->binder();
   auto* grid = new QGridLayout;
-  const auto swatch = [&](const char* panel, const char* button) {
-    auto* pair = new QHBoxLayout;
-    pair->addWidget(bind.ColorSwatch(panel), 1);
-    pair->addWidget(bind.ColorButton(button));
-    return pair;
-  };
   grid->addWidget(bind.RadioButton("SK"), 0, 0);
-  grid->addLayout(swatch("SColor", "Col"), 0, 1);
+  grid->addLayout(bind.ColorRow("SColor", "Col"), 0, 1);
   grid->addWidget(bind.RadioButton("GK"), 1, 0);
   auto* gradient = new QHBoxLayout;
   gradient->addWidget(bind.DropDown("GradType"), 1);
-  gradient->addLayout(swatch("GC1", "Col1"), 1);
-  gradient->addLayout(swatch("GC2", "Col2"), 1);
+  gradient->addLayout(bind.ColorRow("GC1", "Col1"), 1);
+  gradient->addLayout(bind.ColorRow("GC2", "Col2"), 1);
   grid->addLayout(gradient, 1, 1);
   grid->addWidget(bind.RadioButton("TK"), 2, 0);
   grid->addWidget(bind.DropDown("RTX"), 2, 1);

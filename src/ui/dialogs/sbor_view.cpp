@@ -14,10 +14,7 @@ QGroupBox* WidthAndColor(FormBinder& bind, const char* group, const char* edit, 
   QGroupBox* box = bind.GroupBox(group);
   auto* rows = new QFormLayout(box);
   rows->addRow(bind.Caption(edit), bind.NumberBox(edit, up_down));
-  auto* color = new QHBoxLayout;
-  color->addWidget(bind.ColorSwatch(panel), 1);
-  color->addWidget(bind.ColorButton(button));
-  rows->addRow(bind.Caption(panel), color);
+  rows->addRow(bind.Caption(panel), bind.ColorRow(panel, button));
   return box;
 }
 

@@ -19,15 +19,10 @@ namespace lumetta {
 namespace {
 
 using testing::SamePixels;
+using testing::Solid;
 using testing::TempFolder;
 
 constexpr Color32 kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
-
-Bitmap32 Solid(int w, int h, Color32 c) {
-  Bitmap32 b(w, h);
-  b.Clear(c);
-  return b;
-}
 
 constexpr Color32 kGreen = 0xFF00FF00;
 

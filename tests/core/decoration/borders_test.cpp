@@ -11,16 +11,11 @@ namespace {
 
 using testing::MakeBitmap;
 using testing::SamePixels;
+using testing::Solid;
 using testing::TempFolder;
 
 constexpr Color32 kBack = 0xFF101010, kContour = 0xFF0054E3, kPhoto = 0xFF808080;
 constexpr Color32 B = kBack, C = kContour, P = kPhoto;
-
-Bitmap32 Solid(int w, int h, Color32 c) {
-  Bitmap32 b(w, h);
-  b.Clear(c);
-  return b;
-}
 
 void FillBack(Bitmap32& canvas) { canvas.Clear(kBack); }
 

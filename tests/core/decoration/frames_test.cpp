@@ -15,15 +15,10 @@ namespace {
 
 using testing::MakeBitmap;
 using testing::SamePixels;
+using testing::Solid;
 using testing::TempFolder;
 
 constexpr Color32 kKey = 0xFFFF00FF, kWood = 0xFF804020, kPhoto = 0xFF808080;
-
-Bitmap32 Solid(int w, int h, Color32 c) {
-  Bitmap32 b(w, h);
-  b.Clear(c);
-  return b;
-}
 
 std::string ErrorOf(const std::function<void()>& run) {
   try {

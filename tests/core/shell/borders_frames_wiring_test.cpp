@@ -17,14 +17,9 @@ namespace lumetta {
 namespace {
 
 using testing::SamePixels;
+using testing::Solid;
 
 constexpr Color32 kPhoto = 0xFF808080, kWood = 0xFF804020, kKey = 0xFFFF00FF;
-
-Bitmap32 Solid(int w, int h, Color32 c) {
-  Bitmap32 b(w, h);
-  b.Clear(c);
-  return b;
-}
 
 // A data folder with one keyed frame, one tile, one texture and one pattern.
 struct WiredBorders : ::testing::Test {
