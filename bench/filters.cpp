@@ -235,12 +235,15 @@ void BM_ColorBalance(benchmark::State& state) {
   Report(state);
 }
 
-// The fills of borders and backgrounds: one color a row, one row for all.
+// The fills of borders and backgrounds, on one thread: one color a row, one
+// row for all.
 void BM_GradientDown(benchmark::State& s) {
   InPlace(s, [](Picture24& p) { GradientDown(0x8000FF, 0xE35400, p); });
+  s.counters["threads"] = 1;
 }
 void BM_FillHorizontalGradient(benchmark::State& s) {
   InPlace(s, [](Picture24& p) { FillHorizontalGradient(0x8000FF, 0xE35400, p); });
+  s.counters["threads"] = 1;
 }
 // A 256 x 256 texture at its own size over the whole picture.
 void BM_TileBitmapOver(benchmark::State& state) {
