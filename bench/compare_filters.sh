@@ -102,6 +102,7 @@ compare ColorBalance "vips maplut (one table)" vips-maplut
 compare GradientDown "vips xyz linear (3 bands)" vips-gradient-down
 compare FillHorizontalGradient "vips xyz linear (3 bands)" vips-gradient-across
 compare TileBitmapOver "vips replicate 256 tile" vips-replicate
+compare PaintGradient "vips resize linear 362 pattern" vips-resize-pattern
 # Of vips's two equivalents for sharpening, the faster is the one to beat.
 read -r conv_ms _ <<<"$(peer vips-conv-sharpen)"
 read -r sharpen_ms _ <<<"$(peer vips-sharpen)"

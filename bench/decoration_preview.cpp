@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <sstream>
 
-#include "core/composition/gradient_patterns.h"
 #include "core/forms/scripted_services.h"
 #include "core/shell/application.h"
 #include "core/shell/data_folder.h"
@@ -69,18 +68,6 @@ BENCHMARK(BM_DecorationPreview)
     ->Arg(4)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-
-// The composition's gradient painter over the whole photo: "Radial - Central".
-void BM_PaintGradient(benchmark::State& state) {
-  Bitmap32 picture(kWidth, kHeight);
-  for (auto _ : state) {
-    PaintGradient(picture, 1, 0x8000FF, 0xE35400);
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations() * std::int64_t{kWidth} * kHeight);
-  state.counters["threads"] = 1;
-}
-BENCHMARK(BM_PaintGradient)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

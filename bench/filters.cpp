@@ -14,6 +14,7 @@
 
 #include "core/adjust/color_balance.h"
 #include "core/composition/fills.h"
+#include "core/composition/gradient_patterns.h"
 #include "core/effects/filters/parallel_rows.h"
 #include "core/geometry/free_rotation.h"
 #include "core/geometry/resample.h"
@@ -258,6 +259,18 @@ void BM_TileBitmapOver(benchmark::State& state) {
   state.counters["threads"] = 1;
 }
 
+// The composition's gradient painter: "Radial - Central", its 362 x 362
+// pattern stretched bilinearly over the whole picture.
+void BM_PaintGradient(benchmark::State& state) {
+  Bitmap32 picture(kWidth, kHeight);
+  for (auto _ : state) {
+    PaintGradient(picture, 1, 0x8000FF, 0xE35400);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * std::int64_t{kWidth} * kHeight);
+  state.counters["threads"] = 1;
+}
+
 #define FILTER_BENCHMARK(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->UseRealTime()
 FILTER_BENCHMARK(BM_Memcpy);
 FILTER_BENCHMARK(BM_Invert);
@@ -282,6 +295,7 @@ FILTER_BENCHMARK(BM_ColorBalance);
 FILTER_BENCHMARK(BM_GradientDown);
 FILTER_BENCHMARK(BM_FillHorizontalGradient);
 FILTER_BENCHMARK(BM_TileBitmapOver);
+FILTER_BENCHMARK(BM_PaintGradient);
 
 }  // namespace
 

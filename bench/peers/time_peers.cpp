@@ -120,6 +120,15 @@ int main(int argc, char** argv) {
                                  .cast(VIPS_FORMAT_UCHAR);
          Evaluate(ramp.bandjoin({ramp, ramp}));
        }},
+      // A 362 x 362 pattern stretched bilinearly over the photo's size.
+      {"vips-resize-pattern",
+       [&] {
+         const VImage pattern = p.photo.crop(0, 0, 362, 362);
+         Evaluate(
+             pattern.resize(p.photo.width() / 362.0, VImage::option()
+                                                         ->set("vscale", p.photo.height() / 362.0)
+                                                         ->set("kernel", VIPS_KERNEL_LINEAR)));
+       }},
       {"vips-replicate",
        [&] {
          Evaluate(p.tile.replicate(p.photo.width() / 256 + 1, p.photo.height() / 256 + 1)
