@@ -12,8 +12,8 @@ namespace lumetta {
 CompositionTab::CompositionTab(Form& form, QWidget* parent) : BoundView(form, parent) {
   setObjectName("Composition");
   auto* layout = new QVBoxLayout(this);
-  layout->addStretch(1);
   layout->addWidget(BuildBackground());
+  layout->addStretch(1);
 }
 
 // One row a kind of background: its radio button, then what sets it.

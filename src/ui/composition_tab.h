@@ -7,7 +7,8 @@
 namespace lumetta {
 
 // The "Composition" tab: a view over the composition controls of the main
-// form. For now the background choice; the templates join it above.
+// form: the background choice. The templates and their preview buttons
+// join it when they are built.
 class CompositionTab : public BoundView<QWidget> {
  public:
   explicit CompositionTab(Form& form, QWidget* parent = nullptr);
