@@ -108,6 +108,10 @@ compare Glow "vips embed + bandjoin mask" vips-embed-bandjoin
 compare MaskAlpha "vips bandjoin resized mask" vips-bandjoin-mask
 # The print job's picture: the photo stretched (nearest) onto paper white.
 compare PrintPiece "vips resize 1.089 nearest" vips-resize-print
+compare GradientDown "vips xyz linear (3 bands)" vips-gradient-down
+compare FillHorizontalGradient "vips xyz linear (3 bands)" vips-gradient-across
+compare TileBitmapOver "vips replicate 256 tile" vips-replicate
+compare PaintGradient "vips resize linear 362 pattern" vips-resize-pattern
 # Of vips's two equivalents for sharpening, the faster is the one to beat.
 read -r conv_ms _ <<<"$(peer vips-conv-sharpen)"
 read -r sharpen_ms _ <<<"$(peer vips-sharpen)"
@@ -122,12 +126,12 @@ echo "24-megapixel picture (6000 x 4000), fastest of $runs runs, in memory; thr 
 echo
 printf '%s\n' "${rows[@]}" | awk -v memcpy="${memcpy% *}" '
   BEGIN {
-    printf "%-15s %9s %4s  %-28s %9s %4s %9s %9s\n", "routine", "ours ms", "thr", "peer", "peer ms", "thr", "peer/ours", "x memcpy"
+    printf "%-22s %9s %4s  %-28s %9s %4s %9s %9s\n", "routine", "ours ms", "thr", "peer", "peer ms", "thr", "peer/ours", "x memcpy"
   }
   {
     split($0, halves, "|")
     split(halves[1], f, " ")
-    per_pixel = (f[1] == "Invert" || f[1] == "Posterize" || f[1] == "ColorNoise" || f[1] == "MonoNoise" || f[1] == "Mosaic" || f[1] == "ColorBalance")
-    printf "%-15s %9.1f %4d  %-28s %9.1f %4d %9.1f %9s\n", f[1], f[2], f[3], halves[2], f[4], f[5], f[4] / f[2], per_pixel ? sprintf("%.2f", f[2] / memcpy) : ""
+    per_pixel = (f[1] == "Invert" || f[1] == "Posterize" || f[1] == "ColorNoise" || f[1] == "MonoNoise" || f[1] == "Mosaic" || f[1] == "ColorBalance" || f[1] == "GradientDown" || f[1] == "FillHorizontalGradient")
+    printf "%-22s %9.1f %4d  %-28s %9.1f %4d %9.1f %9s\n", f[1], f[2], f[3], halves[2], f[4], f[5], f[4] / f[2], per_pixel ? sprintf("%.2f", f[2] / memcpy) : ""
   }
   END { printf "\nmemcpy of the picture: %.1f ms (1 thread)\n", memcpy }'

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "core/adjust/color_balance.h"
+#include "core/composition/fills.h"
+#include "core/composition/gradient_patterns.h"
 #include "core/decoration/masks.h"
 #include "core/decoration/relief.h"
 #include "core/decoration/shadow_glow.h"
@@ -299,6 +301,41 @@ void BM_PrintPiece(benchmark::State& state) {
   state.counters["threads"] = 1;  // a print job runs once, on one thread
 }
 
+// The fills of borders and backgrounds, on one thread: one color a row, one
+// row for all.
+void BM_GradientDown(benchmark::State& s) {
+  InPlace(s, [](Picture24& p) { GradientDown(0x8000FF, 0xE35400, p); });
+  s.counters["threads"] = 1;
+}
+void BM_FillHorizontalGradient(benchmark::State& s) {
+  InPlace(s, [](Picture24& p) { FillHorizontalGradient(0x8000FF, 0xE35400, p); });
+  s.counters["threads"] = 1;
+}
+// A 256 x 256 texture at its own size over the whole picture.
+void BM_TileBitmapOver(benchmark::State& state) {
+  Bitmap32 tile(256, 256);
+  PhotoBitmap().StretchOnto(tile, tile.BoundsRect(), Rect{0, 0, 256, 256});
+  Bitmap32 dst(kWidth, kHeight);
+  for (auto _ : state) {
+    TileBitmapOver(tile, dst);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * std::int64_t{kWidth} * kHeight);
+  state.counters["threads"] = 1;
+}
+
+// The composition's gradient painter: "Radial - Central", its 362 x 362
+// pattern stretched bilinearly over the whole picture.
+void BM_PaintGradient(benchmark::State& state) {
+  Bitmap32 picture(kWidth, kHeight);
+  for (auto _ : state) {
+    PaintGradient(picture, 1, 0x8000FF, 0xE35400);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * std::int64_t{kWidth} * kHeight);
+  state.counters["threads"] = 1;
+}
+
 #define FILTER_BENCHMARK(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->UseRealTime()
 FILTER_BENCHMARK(BM_Memcpy);
 FILTER_BENCHMARK(BM_Invert);
@@ -326,6 +363,10 @@ FILTER_BENCHMARK(BM_DropShadow);
 FILTER_BENCHMARK(BM_Glow);
 FILTER_BENCHMARK(BM_MaskAlpha);
 FILTER_BENCHMARK(BM_PrintPiece);
+FILTER_BENCHMARK(BM_GradientDown);
+FILTER_BENCHMARK(BM_FillHorizontalGradient);
+FILTER_BENCHMARK(BM_TileBitmapOver);
+FILTER_BENCHMARK(BM_PaintGradient);
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// Writes small valid pictures of every format the readers take into
+// Writes small valid files of every format the readers take into
 // FOLDER/NAME/ (one folder per fuzz target), as the fuzzers' starting corpus.
 #include <cstdio>
 #include <filesystem>
@@ -85,5 +85,9 @@ int main(int argc, char** argv) {
   Write(root / "ico_fuzz", "a.ico", ico.Bytes());
   Write(root / "emf_fuzz", "a.emf", Emf());
   Write(root / "wmf_fuzz", "a.wmf", Wmf());
+  // A frame's description file as the data folder holds them.
+  const std::string ini =
+      "; frame\r\n[Frame]\r\nMaskFileName=m.png\r\n[Inviso]\r\nx0=12\r\ny0=-3\r\n";
+  Write(root / "ini_fuzz", "a.ini", Bytes(ini.begin(), ini.end()));
   return 0;
 }

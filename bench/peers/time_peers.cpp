@@ -74,12 +74,14 @@ struct Peers {
     // Every pixel from five rows below, as a map of blue 0 gives.
     // A small mask, as the decoration folders hold: a gray ramp.
     mask = vips::VImage::grey(512, 512).linear(255, 0).cast(VIPS_FORMAT_UCHAR).copy_memory();
+    // A 256 x 256 texture, to be repeated over the photo's size.
+    tile = photo.crop(0, 0, 256, 256).copy_memory();
     index = vips::VImage::xyz(photo.width(), photo.height())
                 .linear({1.0, 1.0}, {0.0, 5.0})
                 .copy_memory();
   }
 
-  vips::VImage photo, lut, blur_mask, sharpen_mask, index, mask;
+  vips::VImage photo, lut, blur_mask, sharpen_mask, index, mask, tile;
   Magick::Image magick;
 };
 
@@ -105,6 +107,35 @@ int main(int argc, char** argv) {
   using vips::VImage;
   const std::map<std::string, std::function<void()>> vips_operations = {
       {"vips-copy", [&] { Evaluate(p.photo.copy()); }},
+      // Three bands of one ramp, down the rows or across the columns.
+      {"vips-gradient-down",
+       [&] {
+         const VImage ramp = VImage::xyz(p.photo.width(), p.photo.height())[1]
+                                 .linear(-255.0 / p.photo.height(), 255)
+                                 .cast(VIPS_FORMAT_UCHAR);
+         Evaluate(ramp.bandjoin({ramp, ramp}));
+       }},
+      {"vips-gradient-across",
+       [&] {
+         const VImage ramp = VImage::xyz(p.photo.width(), p.photo.height())[0]
+                                 .linear(-255.0 / p.photo.width(), 255)
+                                 .cast(VIPS_FORMAT_UCHAR);
+         Evaluate(ramp.bandjoin({ramp, ramp}));
+       }},
+      // A 362 x 362 pattern stretched bilinearly over the photo's size.
+      {"vips-resize-pattern",
+       [&] {
+         const VImage pattern = p.photo.crop(0, 0, 362, 362);
+         Evaluate(
+             pattern.resize(p.photo.width() / 362.0, VImage::option()
+                                                         ->set("vscale", p.photo.height() / 362.0)
+                                                         ->set("kernel", VIPS_KERNEL_LINEAR)));
+       }},
+      {"vips-replicate",
+       [&] {
+         Evaluate(p.tile.replicate(p.photo.width() / 256 + 1, p.photo.height() / 256 + 1)
+                      .crop(0, 0, p.photo.width(), p.photo.height()));
+       }},
       {"vips-invert", [&] { Evaluate(p.photo.invert()); }},
       {"vips-maplut", [&] { Evaluate(p.photo.maplut(p.lut)); }},
       {"vips-subsample-zoom", [&] { Evaluate(p.photo.subsample(60, 60).zoom(60, 60)); }},

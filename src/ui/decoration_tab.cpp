@@ -52,10 +52,7 @@ QWidget* DecorationTab::BuildSimpleBorders() {
   rows->addRow(bind.CheckBox("CInner"));
   rows->addRow(bind.CheckBox("COut"));
   rows->addRow(bind.Caption("UpDown2"), bind.Slider("UpDown2"));
-  auto* color = new QHBoxLayout;
-  color->addWidget(bind.ColorSwatch("BrColor"), 1);
-  color->addWidget(bind.ColorButton("SpeedButton12"));
-  rows->addRow(bind.Caption("BrColor"), color);
+  rows->addRow(bind.Caption("BrColor"), bind.ColorRow("BrColor", "SpeedButton12"));
   return panel;
 }
 

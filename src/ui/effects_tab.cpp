@@ -51,10 +51,7 @@ QWidget* EffectsTab::BuildColoring() {
   QWidget* coloring = bind.Panel("Colororing");
   QFormLayout* rows = BareFormLayout(coloring);
   rows->addRow(bind.CheckBox("Precig"));
-  auto* color = new QHBoxLayout;
-  color->addWidget(bind.ColorSwatch("ColCol"), 1);
-  color->addWidget(bind.ColorButton("CEB"));
-  rows->addRow(bind.Caption("ColCol"), color);
+  rows->addRow(bind.Caption("ColCol"), bind.ColorRow("ColCol", "CEB"));
   rows->addRow(bind.Caption("BridBar"), bind.Slider("BridBar"));
   return coloring;
 }

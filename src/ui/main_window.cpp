@@ -16,6 +16,7 @@
 
 #include "core/shell/main_form.h"
 #include "ui/binder/form_binder.h"
+#include "ui/composition_tab.h"
 #include "ui/decoration_tab.h"
 #include "ui/effects_tab.h"
 #include "ui/image_view/image_view_widget.h"
@@ -109,10 +110,9 @@ void MainWindow::AddLeftPages() {
   decoration_tab_ = new DecorationTab(form_, pages_);
   pages_->addTab(decoration_tab_, "Decoration");
   connect(&decoration_tab_->binder(), &FormBinder::Acted, this, &MainWindow::Refresh);
-  // Its panel comes with the composition commands.
-  auto* composition = new QWidget(pages_);
-  composition->setObjectName("Composition");
-  pages_->addTab(composition, "Composition");
+  composition_tab_ = new CompositionTab(form_, pages_);
+  pages_->addTab(composition_tab_, "Composition");
+  connect(&composition_tab_->binder(), &FormBinder::Acted, this, &MainWindow::Refresh);
   left->setWidget(pages_);
   addDockWidget(Qt::LeftDockWidgetArea, left);
   connect(&effects_tab_->binder(), &FormBinder::Acted, this, &MainWindow::Refresh);
@@ -183,6 +183,7 @@ void MainWindow::Refresh() {
   side_panel_->binder().Refresh();
   effects_tab_->binder().Refresh();
   decoration_tab_->binder().Refresh();
+  composition_tab_->binder().Refresh();
   image_view_->SyncScrollBars();
 }
 

@@ -11,6 +11,7 @@ namespace lumetta {
 class TMainForm;
 class EffectsTab;
 class DecorationTab;
+class CompositionTab;
 class ImageViewWidget;
 class MenuBarView;
 class SidePanel;
@@ -60,6 +61,7 @@ class MainWindow : public QMainWindow {
   QTabWidget* pages_;
   EffectsTab* effects_tab_;
   DecorationTab* decoration_tab_;
+  CompositionTab* composition_tab_;
   QLabel* status_file_;
   QLabel* status_size_;
 };

@@ -19,6 +19,13 @@ inline Bitmap32 MakeBitmap(int w, int h, std::initializer_list<Color32> pixels) 
   return b;
 }
 
+// A picture of one color.
+inline Bitmap32 Solid(int w, int h, Color32 color) {
+  Bitmap32 b(w, h);
+  b.Clear(color);
+  return b;
+}
+
 // Gives the first differing pixel so that a failure says where.
 inline ::testing::AssertionResult SamePixels(const Bitmap32& a, const Bitmap32& b) {
   if (a.Width() != b.Width() || a.Height() != b.Height())

@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <iostream>
 
+#include "background_pictures.h"
 #include "core/io/picture_files.h"
 #include "decoration_masks.h"
 #include "effect_thumbnails.h"
+#include "frame_pictures.h"
 #include "help_page.h"
 #include "light_textures.h"
+#include "ornament_patterns.h"
 #include "plasma_textures.h"
 #include "sample_photo.h"
 #include "settings_defaults.h"
@@ -29,6 +32,11 @@ int main(int argc, char** argv) {
     mkdata::WritePlasmaTextures(folder.string());
     mkdata::WriteVignetteMask(folder.string());
     mkdata::WriteDecorationMasks(folder.string());
+    mkdata::WriteOrnamentPatterns(folder.string());
+    mkdata::WriteOriginalFrames(folder.string());
+    mkdata::WriteFrameTiles(folder.string());
+    mkdata::WriteTextures(folder.string());
+    mkdata::WriteReadyBackgrounds(folder.string());
     mkdata::WriteEffectThumbnails(folder.string());
   } catch (const std::exception& e) {
     std::cerr << "mkdata: " << e.what() << "\n";

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "core/decoration/artistic_frame.h"
+#include "core/decoration/borders.h"
 #include "core/decoration/masks.h"
 #include "core/decoration/relief.h"
 #include "core/decoration/shadow_glow.h"
@@ -36,12 +38,13 @@ const char* CatalogFolder(int mode) {
 }  // namespace
 
 DecorationPanel::DecorationPanel(Form& form, Document& document, History& history, EffectHost& host,
-                                 Handler gauge_changed)
+                                 TBackg& background, Handler gauge_changed)
     : FMode({std::begin(kModeNames), std::end(kModeNames)}, 0),
       form_(form),
       doc_(document),
       history_(history),
-      host_(host) {
+      host_(host),
+      background_(background) {
   FMode.caption = "Type";
   PDM.caption = "Relief Width";
   Glub.caption = "Relief Depth";
@@ -53,8 +56,10 @@ DecorationPanel::DecorationPanel(Form& form, Document& document, History& histor
   SDAL.caption = "Size of the shadow";
   RSM.caption = "Shadow blur";
   ArtDal.caption = "Frame Size";
-  // The background settings come with the frames and borders.
-  Button18.enabled = false;
+  // New background settings show at once on a previewed simple border.
+  background_.on_confirmed = [this] {
+    if (PN2.visible) Button4Click();
+  };
   ShadOnClick();
   FModeChange();
   RegisterControls(form, gauge_changed);
@@ -73,7 +78,8 @@ void DecorationPanel::RegisterControls(Form& form, const Handler& gauge_changed)
   form.Register("RCNT", RCNT);
   form.Register("UpDown1", UpDown1, gauge_changed);
   form.Register("UpDown4", UpDown4, gauge_changed);
-  form.Register("Button18", Button18, {}, "Button18Click");
+  form.Register(
+      "Button18", Button18, [this] { Button18Click(); }, "Button18Click");
   form.Register("CInner", CInner);
   form.Register("COut", COut);
   form.Register("UpDown2", UpDown2, gauge_changed);
@@ -137,6 +143,8 @@ void DecorationPanel::FModeChange() {
 
 void DecorationPanel::ShadOnClick() { SDAL.enabled = RSM.enabled = ShadOn.checked; }
 
+void DecorationPanel::Button18Click() { form_.services().ShowModal(background_); }
+
 void DecorationPanel::SpeedButton12Click() {
   const std::optional<WinColor> chosen = form_.services().ChooseColor(host_.AllColor());
   if (!chosen) return;
@@ -152,14 +160,21 @@ void DecorationPanel::PrepareMode(int mode) {
     if (i < 0 || i >= static_cast<int>(catalog->items.size()))
       throw Error(std::string("Choose a thumbnail of \"") + kModeNames[mode] + "\" first.");
   }
-  if (mode == kSimpleBorders || mode == kOriginalFrames || mode == kArtisticFrames)
-    throw Error(std::string("\"") + kModeNames[mode] +
-                "\" cannot run: its frames and borders data is missing from this installation.");
-  // The mask is read before the document changes, so a missing file leaves
-  // nothing half-built.
-  if (mode == kEdgeEffects) {
-    edge_mask_ = LoadFromFile(DAMAS.items[static_cast<std::size_t>(DAMAS.selected)]);
+  // Files are read before the document changes, so a missing or damaged
+  // one leaves nothing half-built.
+  const Bitmap32& main = doc_.MainPicture();
+  if (mode == kEdgeEffects) edge_mask_ = LoadFromFile(SelectedFile(mode));
+  if (mode == kOriginalFrames) frame_files_ = LoadOriginalFrame(SelectedFile(mode));
+  if (mode == kArtisticFrames) {
+    frame_tile_ = LoadFromFile(SelectedFile(mode));
+    FramingSizesFor(main.Width(), main.Height(), frame_tile_.Width(), frame_tile_.Height(),
+                    ArtDal.position, SaveProp.checked);
   }
+}
+
+const std::string& DecorationPanel::SelectedFile(int mode) {
+  ItemList& catalog = *Catalog(mode);
+  return catalog.items[static_cast<std::size_t>(catalog.selected)];
 }
 
 void DecorationPanel::Button4Click() {
@@ -173,7 +188,8 @@ void DecorationPanel::Button4Click() {
         FitToWindow(doc_);
       },
       [this] {
-        edge_mask_ = Bitmap32();
+        edge_mask_ = frame_tile_ = Bitmap32();
+        frame_files_ = OriginalFrameFiles();
         host_.PictureChanged();
       });
   EmptyEffectBackup(host_);
@@ -184,10 +200,33 @@ void DecorationPanel::RunMode(int mode) {
     // The first layer stays hidden: the relief is drawn on the picture under it.
     if (doc_.Layers().Count() > 0) doc_.Layers().At(0)->visible = false;
     ApplyButtonEffect(doc_.MainPicture(), PDM.position, Glub.position, RCNT.checked);
-  } else if (mode == kEdgeEffects) {
-    ApplyEdgeEffect();
-    FlattenLayers(doc_);
+    return;
   }
+  if (mode == kSimpleBorders) AddSimpleBorders();
+  if (mode == kOriginalFrames) AddOriginalFrame(doc_, frame_files_, Dal.position);
+  if (mode == kEdgeEffects) ApplyEdgeEffect();
+  if (mode == kArtisticFrames) {
+    // The first layer is left out of the merge that follows.
+    if (doc_.Layers().Count() > 0) doc_.Layers().At(0)->visible = false;
+    doc_.ReplaceMainPicture(
+        FramedPicture(doc_.MainPicture(), frame_tile_, ArtDal.position, SaveProp.checked));
+  }
+  FlattenLayers(doc_);
+}
+
+// The border is drawn in full before the document changes.
+void DecorationPanel::AddSimpleBorders() {
+  SimpleBorderSettings s;
+  s.width_percent = UpDown1.position;
+  s.height_percent = UpDown4.position;
+  s.inner = CInner.checked;
+  s.outer = COut.checked;
+  s.thickness = UpDown2.position;
+  s.contour = BrColor.color;
+  Bitmap32 bordered = SimpleBordered(
+      doc_.MainPicture(), s, [this](Bitmap32& canvas) { background_.FillBackground(canvas); });
+  doc_.RemoveAllLayers();
+  doc_.ReplaceMainPicture(std::move(bordered));
 }
 
 void DecorationPanel::ApplyEdgeEffect() {

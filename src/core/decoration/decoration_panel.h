@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/composition/backg_form.h"
+#include "core/decoration/original_frame.h"
 #include "core/document/document.h"
 #include "core/effects/effect_host.h"
 #include "core/forms/controls.h"
@@ -17,9 +19,10 @@ class DecorationPanel {
  public:
   enum Mode { kButtonEffects, kSimpleBorders, kOriginalFrames, kEdgeEffects, kArtisticFrames };
 
-  // `gauge_changed` is the change handler of the tab's gauges.
+  // `gauge_changed` is the change handler of the tab's gauges; `background`
+  // is the "Background Settings" dialog the simple borders are filled by.
   DecorationPanel(Form& form, Document& document, History& history, EffectHost& host,
-                  Handler gauge_changed = {});
+                  TBackg& background, Handler gauge_changed = {});
   DecorationPanel(const DecorationPanel&) = delete;
   DecorationPanel& operator=(const DecorationPanel&) = delete;
 
@@ -35,6 +38,8 @@ class DecorationPanel {
   // Cancel: Undo.
   void Button21Click();
   void ShadOnClick();
+  // "Background Settings", modal.
+  void Button18Click();
   // Picks the contour color with the shared color dialog.
   void SpeedButton12Click();
 
@@ -73,12 +78,19 @@ class DecorationPanel {
   void PrepareMode(int mode);
   void RunMode(int mode);
   void ApplyEdgeEffect();
+  void AddSimpleBorders();
+  // The file of the selected thumbnail of `mode`'s catalog.
+  const std::string& SelectedFile(int mode);
 
   Form& form_;
   Document& doc_;
   History& history_;
   EffectHost& host_;
+  TBackg& background_;
+  // The data the previewed mode needs, read before anything changes.
   Bitmap32 edge_mask_;
+  OriginalFrameFiles frame_files_;
+  Bitmap32 frame_tile_;
 };
 
 }  // namespace lumetta

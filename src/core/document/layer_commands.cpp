@@ -74,6 +74,12 @@ void DeleteSelectedLayer(Document& doc) {
 // that the "Interpolate" switch still holds for it afterwards.
 void FlattenLayers(Document& doc) {
   doc.RemoveToolLayers();
+  // Nothing to merge: the composite of an opaque main picture alone is that
+  // picture, and copying a large one would only cost time.
+  if (doc.Layers().Count() == 0 && doc.MainPicture().draw_mode == DrawMode::dmOpaque) {
+    doc.SelectLayer(nullptr);
+    return;
+  }
   Bitmap32 merged = RenderComposite(doc);
   doc.RemoveAllLayers();
   doc.ReplaceMainPicture(std::move(merged));

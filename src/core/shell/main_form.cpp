@@ -17,7 +17,7 @@ TMainForm::TMainForm(Services& services, std::string data_folder)
       full_preview_(services),
       effect_host_(document_, history_, data_folder_, all_color),
       effects_panel_(*this, effect_host_, effect_host_, [this] { LayerOpacityChange(document_); }),
-      decoration_panel_(*this, document_, history_, effect_host_,
+      decoration_panel_(*this, document_, history_, effect_host_, backg_,
                         [this] { LayerOpacityChange(document_); }),
       raiser_(services, document_, history_, decoration_panel_.UpDown1),
       recent_({[this] { return MainPicture().Empty() || AskSaveChanges(); },

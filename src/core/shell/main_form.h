@@ -6,10 +6,12 @@
 
 #include "core/adjust/balance_form.h"
 #include "core/adjust/brightness_form.h"
+#include "core/composition/background_panel.h"
 #include "core/decoration/decoration_panel.h"
 #include "core/decoration/maski_form.h"
 #include "core/decoration/nadsha_form.h"
 #include "core/decoration/raiser_form.h"
+#include "core/decoration/sbor_form.h"
 #include "core/decoration/stc_form.h"
 #include "core/decoration/svch_form.h"
 #include "core/document/document.h"
@@ -143,6 +145,10 @@ class TMainForm : public Form {
   void GlowClick() {
     if (document_.SelectedBitmapLayer()) services().ShowModal(svch_);
   }
+  // "Добавить границы": the borders dialog.
+  void N107Click() {
+    if (document_.SelectedBitmapLayer()) services().ShowModal(sbor_);
+  }
   // "Удалить" in both layer menus and the Delete key.
   void mnDeleteClick();
   // Whether a right click on the view opens `LayerPopup`.
@@ -202,7 +208,7 @@ class TMainForm : public Form {
     return {&full_preview_, &compress_, &gif_type_, &about_box_,   &raiser_,
             &maski_,        &nadsha_,   &svch_,     &stc_,         &rasm_,
             &brid_,         &gamma_,    &povor_,    &crop_canvas_, &crop_la_,
-            &texter_,       &print_preview_};
+            &texter_,       &print_preview_, &backg_, &sbor_, &album_};
   }
   TCompress& compress_dialog() { return compress_; }
   TGifType& gif_type_dialog() { return gif_type_; }
@@ -216,6 +222,8 @@ class TMainForm : public Form {
   EffectsPanel& effects_panel() { return effects_panel_; }
   // The "Decoration" tab.
   DecorationPanel& decoration_panel() { return decoration_panel_; }
+  // The background choice of the "Composition" tab.
+  BackgroundPanel& background_panel() { return background_panel_; }
 
   // A menu entry by its registered name ("N17", "mnFileOpen", "ppN901").
   MenuItem& Menu(std::string_view name) const;
@@ -285,6 +293,7 @@ class TMainForm : public Form {
   FullPreviewForm full_preview_;
   DocumentEffectHost effect_host_;
   EffectsPanel effects_panel_;
+  TBackg backg_{services(), document_, data_folder_};
   DecorationPanel decoration_panel_;
   TRaiser raiser_;
   TMaski maski_{services(), effect_host_, data_folder_};
@@ -304,6 +313,9 @@ class TMainForm : public Form {
   TTexter texter_{services(), document_, history_};
   PrinterSettings printer_settings_;
   TPrintPreview print_preview_{services(), printer_settings_};
+  TSbor sbor_{services(), document_, history_, data_folder_};
+  TAlbum album_{services(), document_, data_folder_};
+  BackgroundPanel background_panel_{*this, effect_host_, album_};
   MenuEntries menus_;
 };
 

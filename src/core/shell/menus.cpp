@@ -27,11 +27,6 @@ void AddLayerRows(std::vector<Row>& rows, const std::string& prefix, const std::
           [](TMainForm& f) { ReorderSelectedLayer(f.document(), ReorderMove::kOneLevelUp); });
   reorder("LevelDown", "Вниз на один уровень",
           [](TMainForm& f) { ReorderSelectedLayer(f.document(), ReorderMove::kOneLevelDown); });
-  // Commands still to come carry their handlers' names already.
-  const auto later = [&](const char* name, const std::string& parent, const char* caption) {
-    rows.push_back(
-        {prefix + name, parent, caption, "", true, nullptr, std::string(name) + "Click"});
-  };
   rows.push_back({prefix + "Rotate", menu, "Повернуть"});
   rows.push_back({prefix + "N901", prefix + "Rotate", "На 90° вправо", "", true, ON(N901Click)});
   rows.push_back({prefix + "N902", prefix + "Rotate", "На 90° влево", "", true, ON(N902Click)});
@@ -41,7 +36,8 @@ void AddLayerRows(std::vector<Row>& rows, const std::string& prefix, const std::
   rows.push_back(
       {prefix + "N53", prefix + "Flip", "По вертикали (зеркальное)", "", true, ON(N53Click)});
   rows.push_back({prefix + "Borders", menu, "Границы и контур"});
-  later("N107", prefix + "Borders", "Добавить границы");
+  rows.push_back(
+      {prefix + "N107", prefix + "Borders", "Добавить границы", "", true, ON(N107Click)});
   rows.push_back({prefix + "N7", prefix + "Borders", "Рельефный контур", "", true, ON(N7Click)});
   rows.push_back({prefix + "N23", menu, "Прозрачный цвет", "", true, ON(N23Click)});
   rows.push_back({prefix + "N69", menu, "Маска слоя", "", true, ON(N69Click)});

@@ -104,4 +104,11 @@ QHBoxLayout* FormBinder::PreviewButtons(const std::string& preview, const std::s
   return row;
 }
 
+QHBoxLayout* FormBinder::ColorRow(const std::string& panel, const std::string& button) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(ColorSwatch(panel), 1);
+  row->addWidget(ColorButton(button));
+  return row;
+}
+
 }  // namespace lumetta

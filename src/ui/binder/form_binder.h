@@ -88,6 +88,8 @@ class FormBinder : public QObject {
   QCheckBox* CheckBox(const std::string& name);
   // The swatch of a color panel; a click clicks the panel.
   QLabel* ColorSwatch(const std::string& name);
+  // A color panel's swatch, stretching, with the button that picks it.
+  QHBoxLayout* ColorRow(const std::string& panel, const std::string& button);
 
   // Numbers. A number box is a QSpinBox, or a QDoubleSpinBox when it has
   // decimals. Given `up_down`, the box's arrows are that gauge: typing goes

@@ -52,7 +52,8 @@ void ThumbnailGrid::ApplyLook() {
     setSpacing(options_.spacing / 2);
   } else {
     const int frames = 2 * options_.frame_width + options_.spacing;
-    const int text = options_.names == Names::kBelow ? fontMetrics().height() + 2 : 0;
+    const bool below = options_.names == Names::kBelow || options_.names == Names::kHintsBelow;
+    const int text = below ? fontMetrics().height() + 2 : 0;
     const QSize pitch(options_.cell.width() + frames, options_.cell.height() + frames + text);
     setGridSize(pitch);
     if (sideways)
@@ -85,12 +86,15 @@ void ThumbnailGrid::SetFiles(const std::vector<std::string>& paths,
   hints_ = hints;
   clear();
   const QIcon blank(Blank());
-  const bool named = options_.names != ThumbnailGridOptions::Names::kNone;
+  using Names = ThumbnailGridOptions::Names;
+  const bool named = options_.names != Names::kNone;
   for (std::size_t i = 0; i < paths_.size(); ++i) {
     const QString name = FileName(paths_[i]);
-    auto* item = new QListWidgetItem(blank, named ? name : QString(), this);
     const bool hinted = i < hints_.size() && !hints_[i].empty();
-    item->setToolTip(hinted ? QtText(hints_[i]) : name);
+    const QString hint = hinted ? QtText(hints_[i]) : name;
+    const QString text = options_.names == Names::kHintsBelow ? hint : name;
+    auto* item = new QListWidgetItem(blank, named ? text : QString(), this);
+    item->setToolTip(hint);
   }
   next_ = 0;
   if (paths_.empty())

@@ -11,7 +11,8 @@ class QTimer;
 namespace lumetta {
 
 struct ThumbnailGridOptions {
-  enum class Names { kNone, kBelow, kBeside };
+  // kHintsBelow captions each picture with its hint (a pattern's number).
+  enum class Names { kNone, kBelow, kBeside, kHintsBelow };
 
   // The white cell each picture is fitted into, keeping its aspect.
   QSize cell{80, 70};

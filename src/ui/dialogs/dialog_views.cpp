@@ -4,16 +4,26 @@ namespace lumetta {
 namespace {
 
 constexpr DialogView kDialogViews[] = {
-    {"TFull", MakeFullPreviewView}, {"TCompress", MakeCompressView},
-    {"TGifType", MakeGifTypeView},  {"TAboutBox", MakeAboutBoxView},
-    {"TRaiser", MakeRaiserView},    {"TMaski", MakeMaskiView},
-    {"TNadSha", MakeNadShaView},    {"TSVCH", MakeSvchView},
-    {"TSTC", MakeStcView},          {"TRasm", MakeResizeView},
-    {"TBrid", MakeBrightnessView},  {"TGamma", MakeBalanceView},
-    {"TPovor", MakeRotateView},     {"TCropCanvas", MakeCropCanvasView},
+    {"TFull", MakeFullPreviewView},
+    {"TCompress", MakeCompressView},
+    {"TGifType", MakeGifTypeView},
+    {"TAboutBox", MakeAboutBoxView},
+    {"TRaiser", MakeRaiserView},
+    {"TMaski", MakeMaskiView},
+    {"TNadSha", MakeNadShaView},
+    {"TSVCH", MakeSvchView},
+    {"TSTC", MakeStcView},
+    {"TRasm", MakeResizeView},
+    {"TBrid", MakeBrightnessView},
+    {"TGamma", MakeBalanceView},
+    {"TPovor", MakeRotateView},
+    {"TCropCanvas", MakeCropCanvasView},
     {"TCropLa", MakeCropLayerView},
     {"TTexter", MakeTexterView},
     {"TPrintPreview", MakePrintPreviewView},
+    {"TBackg", MakeBackgView},
+    {"TSbor", MakeSborView},
+    {"TAlbum", MakeAlbumView},
 };
 
 }  // namespace

@@ -36,6 +36,9 @@ QDialog* MakeCropCanvasView(Form& form, QWidget* parent);
 QDialog* MakeCropLayerView(Form& form, QWidget* parent);
 QDialog* MakeTexterView(Form& form, QWidget* parent);
 QDialog* MakePrintPreviewView(Form& form, QWidget* parent);
+QDialog* MakeBackgView(Form& form, QWidget* parent);
+QDialog* MakeSborView(Form& form, QWidget* parent);
+QDialog* MakeAlbumView(Form& form, QWidget* parent);
 
 // `form` as the model a view is made for; an error when the list pairs the
 // view with another form.

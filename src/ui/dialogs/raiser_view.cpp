@@ -15,10 +15,7 @@ QDialog* MakeRaiserView(Form& form, QWidget* parent) {
   fields->addRow(bind.Caption("UpDown1"), bind.UpDown("UpDown1"));
   fields->addRow(bind.RadioButton("CheckBox1"));
   fields->addRow(bind.RadioButton("OutBor"));
-  auto* color = new QHBoxLayout;
-  color->addWidget(bind.ColorSwatch("Panel2"), 1);
-  color->addWidget(bind.ColorButton("Sb2"));
-  fields->addRow(bind.Caption("Panel2"), color);
+  fields->addRow(bind.Caption("Panel2"), bind.ColorRow("Panel2", "Sb2"));
   fields->addRow(bind.Caption("Gran"), bind.UpDown("Gran"));
   view->Arrange({fields}, {bind.PushButton("ButtonYES"), bind.PushButton("Button2"),
                            bind.PushButton("Button3")});

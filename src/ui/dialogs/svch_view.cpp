@@ -11,10 +11,7 @@ QDialog* MakeSvchView(Form& form, QWidget* parent) {
   auto* view = new FormDialog(ModelOf<TSVCH>(form), parent);
   FormBinder& bind = view->binder();
   auto* fields = new QFormLayout;
-  auto* color = new QHBoxLayout;
-  color->addWidget(bind.ColorSwatch("Panel4"), 1);
-  color->addWidget(bind.ColorButton("SpeedButton7"));
-  fields->addRow(bind.Caption("Panel4"), color);
+  fields->addRow(bind.Caption("Panel4"), bind.ColorRow("Panel4", "SpeedButton7"));
   fields->addRow(bind.Caption("SVS"), bind.Slider("SVS"));
   view->Arrange({fields}, {bind.PushButton("Button1"), bind.PushButton("Button2")});
   view->setMinimumWidth(300);

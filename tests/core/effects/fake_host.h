@@ -91,13 +91,6 @@ class FakeHost : public EffectHost, public PreviewHistory {
   }
 };
 
-// A picture of one color.
-inline Bitmap32 Solid(int w, int h, Color32 color) {
-  Bitmap32 b(w, h);
-  b.Clear(color);
-  return b;
-}
-
 // Smooth colors that differ in every pixel and channel, opaque.
 inline Bitmap32 Gradient(int w, int h, std::uint32_t seed = 0) {
   Bitmap32 b(w, h);

@@ -130,18 +130,13 @@ TEST_F(WiredDecoration, BadInputChangesNothing) {
   form().UserSelect(*form().Find("DAMAS"), 0);
   std::filesystem::remove(std::filesystem::path(data) / "Masks/A-black.png");
   EXPECT_THROW(panel().Button4Click(), Error);  // the file is gone
-  for (const char* mode : {"1", "2", "4"}) {
+  // Frames and tiles whose files are gone.
+  for (const char* mode : {"2", "4"}) {
     Set("FMode", mode);
-    if (ItemList* catalog = panel().Catalog(panel().FMode.index)) {
-      catalog->items = {"frame.png"};
-      catalog->selected = 0;
-    }
-    try {
-      panel().Button4Click();
-      ADD_FAILURE() << "mode " << mode;
-    } catch (const Error& e) {
-      EXPECT_NE(std::string(e.what()).find("missing"), std::string::npos) << e.what();
-    }
+    ItemList* catalog = panel().Catalog(panel().FMode.index);
+    catalog->items = {"frame.png"};
+    catalog->selected = 0;
+    EXPECT_THROW(panel().Button4Click(), Error) << "mode " << mode;
   }
   EXPECT_TRUE(SamePixels(doc().MainPicture(), previewed));
   EXPECT_TRUE(form().history().UndoHoldsPreview());

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "core/document/document.h"
+#include "core/forms/form.h"
+
+namespace lumetta {
+
+// "Select Background": the ready backgrounds of the "Cards" folder. The
+// dialog only chooses; painting the choice is `Button1Click`, which the
+// composition calls. It keeps its selection between showings.
+class TAlbum : public Form {
+ public:
+  TAlbum(Services& services, Document& document, const std::string& data_folder);
+
+  // "Apply": closes with OK.
+  void ApplyClick() { Close(ModalResult::kOk); }
+  // The selected background stretched over the whole main picture, which
+  // keeps its size; the view fits. Without a selection, or with a file that
+  // cannot be read, a clear error and the picture unchanged.
+  void Button1Click();
+
+  ItemList ThumbView;  // the ready backgrounds, up to 200 x 200, scrolling sideways
+  Button Apply{"Apply"};
+
+ private:
+  Document& doc_;
+};
+
+}  // namespace lumetta
