@@ -103,7 +103,7 @@ compare ColorBalance "vips maplut (one table)" vips-maplut
 # CopyBitmap is that copy alone.
 compare CopyBitmap "vips copy" vips-copy
 compare ButtonEffect "magick -raise 120" magick-raise-120
-compare DropShadow "magick -shadow sigma 33" magick-shadow-33
+compare DropShadow "vips gaussblur 33, one band" vips-gaussblur-33-mono
 compare Glow "vips embed + bandjoin mask" vips-embed-bandjoin
 compare MaskAlpha "vips bandjoin resized mask" vips-bandjoin-mask
 # The print job's picture: the photo stretched (nearest) onto paper white.

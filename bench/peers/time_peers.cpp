@@ -186,6 +186,11 @@ int main(int argc, char** argv) {
                                ->set("vscale", double(p.photo.height()) / p.mask.height())
                                ->set("kernel", VIPS_KERNEL_LINEAR))));
        }},
+      // The shadow: its 122 passes of the four-tap blur three pixels out
+      // spread as a Gaussian of sigma sqrt(122 * 9), about 33, over the one
+      // gray band of the shape.
+      {"vips-gaussblur-33-mono",
+       [&] { Evaluate(p.photo.extract_band(1).gaussblur(33, Integer())); }},
       {"vips-mapim",
        [&] {
          Evaluate(p.photo.mapim(
@@ -203,9 +208,6 @@ int main(int argc, char** argv) {
       {"magick-rotate-45", [](Magick::Image& i) { i.rotate(45); }},
       // The button effect's band: 2% of 6000 pixels.
       {"magick-raise-120", [](Magick::Image& i) { i.raise(Magick::Geometry(120, 120), true); }},
-      // The shadow's 122 passes of the four-tap blur three pixels out spread
-      // as a Gaussian of sigma sqrt(122 * 9), about 33.
-      {"magick-shadow-33", [](Magick::Image& i) { i.shadow(100, 33, 0, 0); }},
   };
 
   auto magick_ms = [&](const std::function<void(Magick::Image&)>& operation) {
