@@ -86,8 +86,8 @@ TEST_F(SaveOptionDialogsTest, GifTypeSavesWithTheCheckedColorCount) {
                                                       {"RadioButton3", GifDepth::kVga16},
                                                       {"RadioButton4", GifDepth::kAuto}};
   for (auto [radio, depth] : choices) {
-    services.modal_loop = [&](Form& form) {
-      Click(form, radio);
+    services.modal_loop = [&, name = radio](Form& form) {
+      Click(form, name);
       Click(form, "Save");
     };
     EXPECT_EQ(services.ShowModal(gif), ModalResult::kOk);
