@@ -12,6 +12,7 @@
 #include "core/forms/scripted_services.h"
 #include "core/shell/application.h"
 #include "core/shell/data_folder.h"
+#include "grainy_photo.h"
 
 namespace {
 
@@ -19,25 +20,12 @@ using namespace lumetta;
 
 constexpr int kWidth = 6000, kHeight = 4000;
 
-Bitmap32 Photo() {
-  Bitmap32 b(kWidth, kHeight);
-  std::uint32_t grain = 2463534242u;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) {
-      grain ^= grain << 13, grain ^= grain >> 17, grain ^= grain << 5;
-      const std::uint32_t n = grain % 17;
-      b.Row(y)[x] = MakeColor32((x * 200 / kWidth + n) & 0xFF, (y * 220 / kHeight + n) & 0xFF,
-                                ((x + y) * 90 / kWidth + 60 + n) & 0xFF);
-    }
-  return b;
-}
-
 // The editor without a window, its settings kept out of the data folder.
 struct Editor {
   Editor() {
     ::setenv("LUMETTA_SETTINGS", settings.c_str(), 1);
     app.Start({});
-    app.main_form().document().ReplaceMainPicture(Photo());
+    app.main_form().document().ReplaceMainPicture(bench::GrainyPhoto(kWidth, kHeight));
   }
   ~Editor() { std::filesystem::remove_all(settings); }
   void Set(const char* name, const std::string& value) {

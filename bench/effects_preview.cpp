@@ -16,6 +16,7 @@
 #include "core/io/folder_listing.h"
 #include "core/io/picture_files.h"
 #include "core/shell/data_folder.h"
+#include "grainy_photo.h"
 
 namespace {
 
@@ -23,20 +24,8 @@ using namespace lumetta;
 
 constexpr int kWidth = 6000, kHeight = 4000;
 
-// A photo-like picture: smooth color with fine grain.
 const Bitmap32& Photo() {
-  static const Bitmap32 photo = [] {
-    Bitmap32 b(kWidth, kHeight);
-    std::uint32_t grain = 2463534242u;
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) {
-        grain ^= grain << 13, grain ^= grain >> 17, grain ^= grain << 5;
-        const std::uint32_t n = grain % 17;
-        b.Row(y)[x] = MakeColor32((x * 200 / kWidth + n) & 0xFF, (y * 220 / kHeight + n) & 0xFF,
-                                  ((x + y) * 90 / kWidth + 60 + n) & 0xFF);
-      }
-    return b;
-  }();
+  static const Bitmap32 photo = bench::GrainyPhoto(kWidth, kHeight);
   return photo;
 }
 

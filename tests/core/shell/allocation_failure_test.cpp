@@ -19,12 +19,7 @@ namespace lumetta {
 namespace {
 
 using testing::SamePixels;
-
-Bitmap32 Picture(int w, int h, Color32 color) {
-  Bitmap32 b(w, h);
-  b.Clear(color);
-  return b;
-}
+using testing::Solid;
 
 std::string FileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -45,11 +40,11 @@ struct AllocationFailureTest : testing::ShellFixture {
   void SetUp() override {
     ShellFixture::SetUp();
     Start();
-    SaveBmp32(Picture(8, 6, 0xFF336699u), Path("photo.bmp"));
+    SaveBmp32(Solid(8, 6, 0xFF336699u), Path("photo.bmp"));
     services.QueueOpen(Path("photo.bmp"));
     form().mnFileOpenClick();
     BitmapLayer& layer = doc().AddBitmapLayer();
-    layer.bitmap = Picture(3, 2, 0xFF00FF00u);
+    layer.bitmap = Solid(3, 2, 0xFF00FF00u);
     layer.location = {1, 1, 4, 3};
     // Both slots full: a change undone, then another change.
     History& history = form().history();
@@ -118,14 +113,14 @@ struct AllocationFailureTest : testing::ShellFixture {
 };
 
 TEST_F(AllocationFailureTest, OpeningAPicture) {
-  SavePng(Picture(5, 7, 0xFF112233u), Path("other.png"));
+  SavePng(Solid(5, 7, 0xFF112233u), Path("other.png"));
   const int failures = FailEachAllocation([&] {
     services.QueueAsk(Answer::kNo);
     services.QueueOpen(Path("other.png"));
     Click("mnFileOpen");
   });
   EXPECT_GT(failures, 1);
-  EXPECT_TRUE(SamePixels(form().MainPicture(), Picture(5, 7, 0xFF112233u)));
+  EXPECT_TRUE(SamePixels(form().MainPicture(), Solid(5, 7, 0xFF112233u)));
 }
 
 TEST_F(AllocationFailureTest, PreviewingAndApplyingAnEffect) {
@@ -136,7 +131,7 @@ TEST_F(AllocationFailureTest, PreviewingAndApplyingAnEffect) {
 }
 
 TEST_F(AllocationFailureTest, PastingAPicture) {
-  services.clipboard = Picture(2, 2, 0xFFABCDEFu);
+  services.clipboard = Solid(2, 2, 0xFFABCDEFu);
   EXPECT_GT(FailEachAllocation([&] {
               services.QueueAsk(Answer::kNo);
               Click("N47");
@@ -145,7 +140,7 @@ TEST_F(AllocationFailureTest, PastingAPicture) {
 }
 
 TEST_F(AllocationFailureTest, SavingKeepsTheOldFile) {
-  SaveBmp32(Picture(2, 2, 0xFF000000u), Path("saved.bmp"));
+  SaveBmp32(Solid(2, 2, 0xFF000000u), Path("saved.bmp"));
   const std::string old_bytes = FileBytes(Path("saved.bmp"));
   const int failures = FailEachAllocation([&] {
     EXPECT_EQ(FileBytes(Path("saved.bmp")), old_bytes);
