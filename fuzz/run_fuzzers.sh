@@ -8,7 +8,7 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-120}
 [ $# -gt 0 ] && shift
-targets=${*:-"bmp_fuzz jpeg_fuzz png_fuzz gif_fuzz ico_fuzz emf_fuzz wmf_fuzz ini_fuzz"}
+targets=${*:-"bmp_fuzz jpeg_fuzz png_fuzz gif_fuzz ico_fuzz emf_fuzz wmf_fuzz ini_fuzz project_file_fuzz"}
 gui=OFF
 build="$root/build-fuzz"
 case " $targets " in *" metafile_render_fuzz "*) gui=ON build="$root/build-fuzz-gui" ;; esac
@@ -26,7 +26,7 @@ export QT_QPA_PLATFORM=offscreen
 for target in $targets; do
   mkdir -p "$build/corpus/$target" "$build/findings/$target"
   echo "== $target, $seconds s"
-  "$build/bin/$target" "$build/corpus/$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
+  "$build/bin/$target" "$build/corpus/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=1024 \
     -timeout=20 -artifact_prefix="$build/findings/$target/" -print_final_stats=1 2>&1 |
     grep -E "^(#[0-9]+ *DONE|stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY)" || true
 done
