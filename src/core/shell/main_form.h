@@ -7,6 +7,7 @@
 #include "core/adjust/balance_form.h"
 #include "core/adjust/brightness_form.h"
 #include "core/composition/background_panel.h"
+#include "core/composition/new_project_form.h"
 #include "core/decoration/decoration_panel.h"
 #include "core/decoration/maski_form.h"
 #include "core/decoration/nadsha_form.h"
@@ -87,6 +88,11 @@ class TMainForm : public Form {
   void OpenDocumentFile();
   // File, Open: asks for a file and opens it.
   void mnFileOpenClick();
+  // File, New and the start panel's "Новый проект": a blank picture of the
+  // size the new-project dialog gives.
+  void mnFileNewClick();
+  // The document becomes one picture of `width` x `height` in `color`.
+  void NewCanvas(int width, int height, Color32 color);
   // A picture or project file dropped on the window.
   void OpenDroppedFile(const std::string& path);
   // "Save", "Save As..." and the "Fast Convert To.." entries (1 to 5).
@@ -205,10 +211,10 @@ class TMainForm : public Form {
   // Every dialog the main window owns, created with it and kept for the
   // whole run: the list scripts and views reach them through.
   std::vector<Form*> Dialogs() {
-    return {&full_preview_, &compress_, &gif_type_, &about_box_,   &raiser_,
-            &maski_,        &nadsha_,   &svch_,     &stc_,         &rasm_,
-            &brid_,         &gamma_,    &povor_,    &crop_canvas_, &crop_la_,
-            &texter_,       &print_preview_, &backg_, &sbor_, &album_};
+    return {&full_preview_, &compress_,    &gif_type_, &about_box_, &raiser_,        &maski_,
+            &nadsha_,       &svch_,        &stc_,      &rasm_,      &brid_,          &gamma_,
+            &povor_,        &crop_canvas_, &crop_la_,  &texter_,    &print_preview_, &backg_,
+            &sbor_,         &album_,       &templates_};
   }
   TCompress& compress_dialog() { return compress_; }
   TGifType& gif_type_dialog() { return gif_type_; }
@@ -315,6 +321,7 @@ class TMainForm : public Form {
   TPrintPreview print_preview_{services(), printer_settings_};
   TSbor sbor_{services(), document_, history_, data_folder_};
   TAlbum album_{services(), document_, data_folder_};
+  TTemplates templates_{services()};
   BackgroundPanel background_panel_{*this, effect_host_, album_};
   MenuEntries menus_;
 };
