@@ -30,6 +30,7 @@
 #include "core/io/picture_formats.h"
 #include "core/print/print_preview_form.h"
 #include "core/shell/about_box_form.h"
+#include "core/shell/composition_panel.h"
 #include "core/shell/compress_dialog.h"
 #include "core/shell/document_effect_host.h"
 #include "core/shell/gif_type_dialog.h"
@@ -230,6 +231,8 @@ class TMainForm : public Form {
   DecorationPanel& decoration_panel() { return decoration_panel_; }
   // The background choice of the "Composition" tab.
   BackgroundPanel& background_panel() { return background_panel_; }
+  // The perspective templates of the "Composition" tab.
+  CompositionPanel& composition_panel() { return composition_panel_; }
 
   // A menu entry by its registered name ("N17", "mnFileOpen", "ppN901").
   MenuItem& Menu(std::string_view name) const;
@@ -323,6 +326,9 @@ class TMainForm : public Form {
   TAlbum album_{services(), document_, data_folder_};
   TTemplates templates_{services()};
   BackgroundPanel background_panel_{*this, effect_host_, album_};
+  CompositionPanel composition_panel_{
+      *this,
+      {document_, history_, effect_host_, background_panel_, album_, decoration_panel_, svch_}};
   MenuEntries menus_;
 };
 
