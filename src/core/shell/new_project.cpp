@@ -25,13 +25,15 @@ void TMainForm::mnFileNewClick() {
   if (!MainPicture().Empty() && !AskSaveChanges()) return document_.Invalidate();
   open_file_name.clear();
   save_file_name.clear();
-  if (services().ShowModal(templates_) == ModalResult::kOk) {
+  const bool created = services().ShowModal(templates_) == ModalResult::kOk;
+  if (created) {
     NewCanvas(templates_.PictureWidth(), templates_.PictureHeight(), kOpaqueWhite);
     pnl_image.visible = true;
     Menu("Save1").enabled = Menu("N3").enabled = true;
-    document_.modified = false;
   }
   FitToWindow(document_);
+  // A blank page holds no work yet: closing it asks nothing.
+  if (created) document_.modified = false;
   status_panels[0] = "Новый проект";
   status_panels[1] =
       std::to_string(MainPicture().Width()) + "x" + std::to_string(MainPicture().Height());

@@ -29,6 +29,7 @@ TEST_F(NewProjectCommandTest, OkMakesAWhitePageAndRestoreKeepsIt) {
   EXPECT_EQ(form().status_panels[1], "842x595");
   EXPECT_FALSE(form().start_panel.start.visible);
   EXPECT_TRUE(form().pnl_image.visible);
+  EXPECT_FALSE(form().DocumentModified());
   Click("mnFile");
   EXPECT_TRUE(form().Menu("Save1").enabled);
   EXPECT_TRUE(form().Menu("N3").enabled);
