@@ -12,8 +12,27 @@ namespace lumetta {
 CompositionTab::CompositionTab(Form& form, QWidget* parent) : BoundView(form, parent) {
   setObjectName("Composition");
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(BuildTemplates(), 1);
   layout->addWidget(BuildBackground());
-  layout->addStretch(1);
+  layout->addLayout(binder().PreviewButtons("Button19", "Button23", "Button24"));
+}
+
+// The templates' thumbnails, then what is added to the photo.
+QWidget* CompositionTab::BuildTemplates() {
+  FormBinder& bind = binder();
+  auto* box = new QGroupBox("Templates", this);
+  auto* layout = new QVBoxLayout(box);
+  ThumbnailGridOptions options;
+  options.cell = {120, 120};
+  options.min_columns = 2;
+  layout->addWidget(bind.Grid("CPVIS", options), 1);
+  auto* extras = new QHBoxLayout;
+  extras->addWidget(bind.CheckBox("PRound"));
+  extras->addWidget(bind.CheckBox("ShadP"));
+  extras->addWidget(bind.CheckBox("SvechP"));
+  extras->addStretch(1);
+  layout->addLayout(extras);
+  return box;
 }
 
 // One row a kind of background: its radio button, then what sets it.

@@ -7,13 +7,14 @@
 namespace lumetta {
 
 // The "Composition" tab: a view over the composition controls of the main
-// form: the background choice. The templates and their preview buttons
-// join it when they are built.
+// form: the perspective templates, the background choice under them, and
+// preview, apply and cancel.
 class CompositionTab : public BoundView<QWidget> {
  public:
   explicit CompositionTab(Form& form, QWidget* parent = nullptr);
 
  private:
+  QWidget* BuildTemplates();
   QWidget* BuildBackground();
 };
 

@@ -74,6 +74,8 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
   AddLeftPages();
   AddSidePanel();
   form.read_placement = [this](FormPlacement&) { StorePlacement(); };
+  if (auto* qt = dynamic_cast<QtServices*>(&form.services()))
+    qt->after_timer = [this] { Refresh(); };
   // "Exit" closes the model first; the window follows once the event that
   // ran it has returned.
   form.close_listeners.push_back([this](Form&) {
@@ -83,7 +85,10 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
 }
 
 // The model outlives the window in the tests: it must not call back.
-MainWindow::~MainWindow() { form_.read_placement = nullptr; }
+MainWindow::~MainWindow() {
+  form_.read_placement = nullptr;
+  if (auto* qt = dynamic_cast<QtServices*>(&form_.services())) qt->after_timer = nullptr;
+}
 
 void MainWindow::AddSidePanel() {
   side_panel_ = new SidePanel(form_, this);

@@ -196,6 +196,7 @@ TimerId QtServices::StartTimer(int milliseconds, bool single_shot, std::function
   connect(timer, &QTimer::timeout, this, [this, id, single_shot, fire = std::move(fire)] {
     if (single_shot) StopTimer(id);
     fire();
+    if (after_timer) after_timer();
   });
   timer->start();
   return id;

@@ -42,6 +42,9 @@ class QtServices : public QObject, public Services {
   // Reads the models of the dialogs on screen back into them: a command of
   // the main window may change what a tool window shows.
   void RefreshShownViews();
+  // Runs after a timer's handler: what it changed in a model (a list filled
+  // at start-up, a dialog's orientation) reaches the widgets.
+  std::function<void()> after_timer;
   std::optional<Bitmap32> ClipboardBitmap() override;
   void SetClipboardBitmap(const Bitmap32& bitmap) override;
   void OpenUrl(const std::string& url) override;

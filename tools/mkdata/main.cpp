@@ -14,6 +14,7 @@
 #include "plasma_textures.h"
 #include "sample_photo.h"
 #include "settings_defaults.h"
+#include "template_captions.h"
 #include "vignette_mask.h"
 
 int main(int argc, char** argv) {
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     mkdata::WriteTextures(folder.string());
     mkdata::WriteReadyBackgrounds(folder.string());
     mkdata::WriteEffectThumbnails(folder.string());
+    mkdata::WriteTemplateCaptions(folder.string());
   } catch (const std::exception& e) {
     std::cerr << "mkdata: " << e.what() << "\n";
     return 1;

@@ -17,11 +17,14 @@ TAlbum::TAlbum(Services& services, Document& document, const std::string& data_f
   Register("Apply", Apply, LUMETTA_HANDLER(TAlbum, ApplyClick));
 }
 
-void TAlbum::Button1Click() {
+Bitmap32 TAlbum::SelectedBackground() const {
   const int i = ThumbView.selected;
   if (i < 0 || i >= static_cast<int>(ThumbView.items.size()))
     throw Error("Choose a ready background first.");
-  Bitmap32 background = LoadFromFile(ThumbView.items[static_cast<std::size_t>(i)]);
+  return LoadFromFile(ThumbView.items[static_cast<std::size_t>(i)]);
+}
+
+void TAlbum::PaintBackground(Bitmap32 background) {
   background.stretch_filter = StretchFilter::sfLinear;
   background.draw_mode = DrawMode::dmOpaque;
   Bitmap32& main = doc_.MainPicture();

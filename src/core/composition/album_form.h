@@ -19,7 +19,13 @@ class TAlbum : public Form {
   // The selected background stretched over the whole main picture, which
   // keeps its size; the view fits. Without a selection, or with a file that
   // cannot be read, a clear error and the picture unchanged.
-  void Button1Click();
+  void Button1Click() { PaintBackground(SelectedBackground()); }
+  // The selected background's pixels: a clear error without a selection or
+  // with a file that cannot be read, so that callers can read it before
+  // they change anything.
+  Bitmap32 SelectedBackground() const;
+  // `background` stretched over the whole main picture; the view fits.
+  void PaintBackground(Bitmap32 background);
 
   ItemList ThumbView;  // the ready backgrounds, up to 200 x 200, scrolling sideways
   Button Apply{"Apply"};

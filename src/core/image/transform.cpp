@@ -44,6 +44,26 @@ Matrix3 Matrix3::Rotation(double radians) {
 
 Matrix3 Matrix3::Scaling(double sx, double sy) { return {{{sx, 0, 0}, {0, sy, 0}, {0, 0, 1}}}; }
 
+// The unit square onto the quadrilateral in closed form; a parallelogram
+// gives the affine map, where the general form would divide by zero.
+Matrix3 Matrix3::RectToQuad(double width, double height, const Point2 (&q)[4]) {
+  const double dx1 = q[1].x - q[2].x, dx2 = q[3].x - q[2].x,
+               dx3 = q[0].x - q[1].x + q[2].x - q[3].x;
+  const double dy1 = q[1].y - q[2].y, dy2 = q[3].y - q[2].y,
+               dy3 = q[0].y - q[1].y + q[2].y - q[3].y;
+  double g = 0, h = 0;
+  if (dx3 != 0 || dy3 != 0) {
+    const double det = dx1 * dy2 - dx2 * dy1;
+    if (det == 0) throw Error("The transform cannot be made: the corners lie on one line.");
+    g = (dx3 * dy2 - dx2 * dy3) / det;
+    h = (dx1 * dy3 - dx3 * dy1) / det;
+  }
+  const Matrix3 square{{{q[1].x - q[0].x + g * q[1].x, q[3].x - q[0].x + h * q[3].x, q[0].x},
+                        {q[1].y - q[0].y + g * q[1].y, q[3].y - q[0].y + h * q[3].y, q[0].y},
+                        {g, h, 1}}};
+  return square * Scaling(1 / width, 1 / height);
+}
+
 namespace {
 
 // The source pixel at (x, y), transparent outside.

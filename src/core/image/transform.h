@@ -9,6 +9,10 @@ namespace lumetta {
 //   (x, y) -> ((m[0][0] x + m[0][1] y + m[0][2]) / w, (m[1][0] x + m[1][1] y + m[1][2]) / w)
 //   with w = m[2][0] x + m[2][1] y + m[2][2].
 // An affine map has the bottom row 0, 0, 1.
+struct Point2 {
+  double x = 0, y = 0;
+};
+
 struct Matrix3 {
   double m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
@@ -22,6 +26,10 @@ struct Matrix3 {
   // Turns by `radians`, clockwise on the screen (y grows downwards).
   static Matrix3 Rotation(double radians);
   static Matrix3 Scaling(double sx, double sy);
+  // The perspective map of the rectangle (0, 0) - (width, height) onto the
+  // quadrilateral `corners` (top left, top right, bottom right, bottom
+  // left): corners land exactly and straight lines stay straight.
+  static Matrix3 RectToQuad(double width, double height, const Point2 (&corners)[4]);
 };
 
 enum class TransformSampling { kNearest, kBilinear };

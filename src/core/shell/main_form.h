@@ -7,6 +7,7 @@
 #include "core/adjust/balance_form.h"
 #include "core/adjust/brightness_form.h"
 #include "core/composition/background_panel.h"
+#include "core/composition/new_project_form.h"
 #include "core/decoration/decoration_panel.h"
 #include "core/decoration/maski_form.h"
 #include "core/decoration/nadsha_form.h"
@@ -29,6 +30,7 @@
 #include "core/io/picture_formats.h"
 #include "core/print/print_preview_form.h"
 #include "core/shell/about_box_form.h"
+#include "core/shell/composition_panel.h"
 #include "core/shell/compress_dialog.h"
 #include "core/shell/document_effect_host.h"
 #include "core/shell/gif_type_dialog.h"
@@ -87,6 +89,11 @@ class TMainForm : public Form {
   void OpenDocumentFile();
   // File, Open: asks for a file and opens it.
   void mnFileOpenClick();
+  // File, New and the start panel's "Новый проект": a blank picture of the
+  // size the new-project dialog gives.
+  void mnFileNewClick();
+  // The document becomes one picture of `width` x `height` in `color`.
+  void NewCanvas(int width, int height, Color32 color);
   // A picture or project file dropped on the window.
   void OpenDroppedFile(const std::string& path);
   // "Save", "Save As..." and the "Fast Convert To.." entries (1 to 5).
@@ -205,10 +212,10 @@ class TMainForm : public Form {
   // Every dialog the main window owns, created with it and kept for the
   // whole run: the list scripts and views reach them through.
   std::vector<Form*> Dialogs() {
-    return {&full_preview_, &compress_, &gif_type_, &about_box_,   &raiser_,
-            &maski_,        &nadsha_,   &svch_,     &stc_,         &rasm_,
-            &brid_,         &gamma_,    &povor_,    &crop_canvas_, &crop_la_,
-            &texter_,       &print_preview_, &backg_, &sbor_, &album_};
+    return {&full_preview_, &compress_,    &gif_type_, &about_box_, &raiser_,        &maski_,
+            &nadsha_,       &svch_,        &stc_,      &rasm_,      &brid_,          &gamma_,
+            &povor_,        &crop_canvas_, &crop_la_,  &texter_,    &print_preview_, &backg_,
+            &sbor_,         &album_,       &templates_};
   }
   TCompress& compress_dialog() { return compress_; }
   TGifType& gif_type_dialog() { return gif_type_; }
@@ -224,6 +231,8 @@ class TMainForm : public Form {
   DecorationPanel& decoration_panel() { return decoration_panel_; }
   // The background choice of the "Composition" tab.
   BackgroundPanel& background_panel() { return background_panel_; }
+  // The perspective templates of the "Composition" tab.
+  CompositionPanel& composition_panel() { return composition_panel_; }
 
   // A menu entry by its registered name ("N17", "mnFileOpen", "ppN901").
   MenuItem& Menu(std::string_view name) const;
@@ -315,7 +324,11 @@ class TMainForm : public Form {
   TPrintPreview print_preview_{services(), printer_settings_};
   TSbor sbor_{services(), document_, history_, data_folder_};
   TAlbum album_{services(), document_, data_folder_};
+  TTemplates templates_{services()};
   BackgroundPanel background_panel_{*this, effect_host_, album_};
+  CompositionPanel composition_panel_{
+      *this,
+      {document_, history_, effect_host_, background_panel_, album_, decoration_panel_, svch_}};
   MenuEntries menus_;
 };
 

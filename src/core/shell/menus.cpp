@@ -56,6 +56,8 @@ std::vector<Row> MenuTable() {
       {"MainMenu1", "", ""},
       {"mnFile", "MainMenu1", "File", "", true, ON(mnFileClick)},
       {"N93", "mnFile", "Генератор изображений", "", kHidden},
+      // Its handler's name stays the start panel link's, the command's one name.
+      {"mnFileNew", "mnFile", "New", "Ctrl+N", true, [](TMainForm& f) { f.mnFileNewClick(); }},
       {"mnFileOpen", "mnFile", "Open", "Ctrl+O", true, ON(mnFileOpenClick)},
       {"Save1", "mnFile", "Save", "Ctrl+S", true, [](TMainForm& f) { f.Save1Click(); },
        "Save1Click"},
@@ -164,7 +166,7 @@ void TMainForm::RegisterStartPanel() {
   Register("Start", start_panel.start);
   Register("pnlImage", pnl_image);
   Register("StartCollage", start_panel.create_collage);
-  Register("StartNewProject", start_panel.new_project);
+  Register("StartNewProject", start_panel.new_project, LUMETTA_HANDLER(TMainForm, mnFileNewClick));
   Register("StartOpenProject", start_panel.open_project);
   Register("StartOtherDocument", start_panel.other_document, [this] { mnFileOpenClick(); });
 }

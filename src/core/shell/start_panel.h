@@ -14,11 +14,6 @@ struct StartPanel {
   Label new_project{"Новый проект"};        // link: the new-project page
   Label open_project{"Открыть проект"};     // heading over the recent links
   Label other_document{"Другой документ"};  // link: File, Open
-
-  StartPanel() {
-    // The new-project page is not part of this program yet.
-    new_project.enabled = false;
-  }
 };
 
 }  // namespace lumetta

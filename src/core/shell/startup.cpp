@@ -43,8 +43,8 @@ void TMainForm::FormActivate() {
   decoration_panel_.FormActivate();
 }
 
-// The lists fill after the window shows, so that start-up never waits for
-// the data folder.
+// The lists, and the templates' thumbnails from theirs, fill after the window shows, so that
+// start-up never waits for the data folder.
 void TMainForm::Timer1Timer() {
   decor_files = ListPlainFiles(DataPath(data_folder_, "Decor"));
   template_files.clear();
@@ -52,6 +52,7 @@ void TMainForm::Timer1Timer() {
     template_files.push_back(std::move(name));
     services().ProcessEvents();
   }
+  composition_panel_.FillTemplates(DataPath(data_folder_, "Captions"), template_files);
 }
 
 }  // namespace lumetta

@@ -24,6 +24,7 @@ constexpr DialogView kDialogViews[] = {
     {"TBackg", MakeBackgView},
     {"TSbor", MakeSborView},
     {"TAlbum", MakeAlbumView},
+    {"TTemplates", MakeNewProjectView},
 };
 
 }  // namespace

@@ -39,6 +39,7 @@ QDialog* MakePrintPreviewView(Form& form, QWidget* parent);
 QDialog* MakeBackgView(Form& form, QWidget* parent);
 QDialog* MakeSborView(Form& form, QWidget* parent);
 QDialog* MakeAlbumView(Form& form, QWidget* parent);
+QDialog* MakeNewProjectView(Form& form, QWidget* parent);
 
 // `form` as the model a view is made for; an error when the list pairs the
 // view with another form.
