@@ -9,4 +9,5 @@ apt-get install -y -q --no-install-recommends \
   libjpeg62-turbo-dev libpng-dev zlib1g-dev libgif-dev libtiff-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   clang libclang-rt-dev \
-  fonts-liberation2 fonts-dejavu-core poppler-utils
+  fonts-liberation2 fonts-dejavu-core poppler-utils \
+  desktop-file-utils appstream shared-mime-info

@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
   lumetta::InstallQtTextRasterizer();
   lumetta::InstallQtPrinterBackend();
   QApplication::setApplicationName("Lumetta");
+  // Lets the desktop match the window to the installed entry and its icon.
+  QGuiApplication::setDesktopFileName("io.lumetta.Lumetta");
   const Arguments args = ParseArguments(QApplication::arguments());
 
   lumetta::QtServices services;

@@ -1,8 +1,12 @@
-// mkdata FOLDER: draws every data file of the editor into FOLDER. All by
-// code and deterministic: the same build draws the same files.
+// mkdata FOLDER: draws every data file of the editor into FOLDER.
+// mkdata --icons FOLDER ICON: draws the program's icons, named ICON, into the
+// hicolor theme layout under FOLDER.
+// All by code and deterministic: the same build draws the same files.
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 
+#include "app_icons.h"
 #include "background_pictures.h"
 #include "core/io/picture_files.h"
 #include "decoration_masks.h"
@@ -18,8 +22,17 @@
 #include "vignette_mask.h"
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string_view(argv[1]) == "--icons") {
+    try {
+      mkdata::WriteAppIcons(argv[2], argv[3]);
+    } catch (const std::exception& e) {
+      std::cerr << "mkdata: " << e.what() << "\n";
+      return 1;
+    }
+    return 0;
+  }
   if (argc != 2) {
-    std::cerr << "usage: mkdata FOLDER\n";
+    std::cerr << "usage: mkdata FOLDER | mkdata --icons FOLDER ICON\n";
     return 2;
   }
   try {

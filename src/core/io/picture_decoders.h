@@ -36,7 +36,7 @@ Bitmap32 DecodeWmf(ByteSpan data, const std::string& name, const DecodeLimits& l
 
 Bytes EncodeBmp32(const Bitmap32& picture);
 Bytes EncodeJpeg(const Bitmap32& picture, int quality);
-Bytes EncodePng(const Bitmap32& picture);
+Bytes EncodePng(const Bitmap32& picture, PngChannels kept = PngChannels::kRgb);
 Bytes EncodeTiff(const Bitmap32& picture);
 Bytes EncodeGif(const Bitmap32& picture, GifDepth depth);
 

@@ -61,8 +61,8 @@ void SaveJpeg(const Bitmap32& picture, const std::string& path, int quality) {
   WriteFileAtomically(path, EncodeJpeg(picture, quality));
 }
 
-void SavePng(const Bitmap32& picture, const std::string& path) {
-  WriteFileAtomically(path, EncodePng(picture));
+void SavePng(const Bitmap32& picture, const std::string& path, PngChannels kept) {
+  WriteFileAtomically(path, EncodePng(picture, kept));
 }
 
 void SaveTiff(const Bitmap32& picture, const std::string& path) {

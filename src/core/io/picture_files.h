@@ -29,7 +29,10 @@ void SaveBmp32(const Bitmap32& picture, const std::string& path);
 
 // The 24-bit writers drop alpha. `quality` is 1 (smallest) to 100 (best).
 void SaveJpeg(const Bitmap32& picture, const std::string& path, int quality);
-void SavePng(const Bitmap32& picture, const std::string& path);
+// A PNG drops alpha too unless asked to keep it (the drawn program icons).
+enum class PngChannels { kRgb, kRgba };
+void SavePng(const Bitmap32& picture, const std::string& path,
+             PngChannels kept = PngChannels::kRgb);
 // Uncompressed color stays exact: LZW with the horizontal predictor.
 void SaveTiff(const Bitmap32& picture, const std::string& path);
 

@@ -41,25 +41,28 @@ void WriteToMemory(png_structp png, png_bytep data, png_size_t n) {
 
 void Flush(png_structp) {}
 
-// Red, green, blue bytes, the layout libpng writes without transforms of its own.
-void PackRgb(const Color32* s, std::uint8_t* d, int n) {
-  for (int x = 0; x < n; ++x, d += 3) {
+// Red, green, blue (and alpha) bytes, the layout libpng writes without
+// transforms of its own.
+void PackRow(const Color32* s, std::uint8_t* d, int n, int channels) {
+  for (int x = 0; x < n; ++x, d += channels) {
     d[0] = static_cast<std::uint8_t>(s[x] >> 16);
     d[1] = static_cast<std::uint8_t>(s[x] >> 8);
     d[2] = static_cast<std::uint8_t>(s[x]);
+    if (channels == 4) d[3] = static_cast<std::uint8_t>(s[x] >> 24);
   }
 }
 
 // Holds only plain data: libpng may longjmp out of it.
-bool Write(PngEncoder* e, const Bitmap32* picture, png_bytep row) {
+bool Write(PngEncoder* e, const Bitmap32* picture, int channels, png_bytep row) {
   if (setjmp(png_jmpbuf(e->png))) return false;
   png_set_write_fn(e->png, e, WriteToMemory, Flush);
   png_set_IHDR(e->png, e->info, static_cast<png_uint_32>(picture->Width()),
-               static_cast<png_uint_32>(picture->Height()), 8, PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+               static_cast<png_uint_32>(picture->Height()), 8,
+               channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(e->png, e->info);
   for (int y = 0; y < picture->Height(); ++y) {
-    PackRgb(picture->Row(y), row, picture->Width());
+    PackRow(picture->Row(y), row, picture->Width(), channels);
     png_write_row(e->png, row);
   }
   png_write_end(e->png, nullptr);
@@ -68,15 +71,16 @@ bool Write(PngEncoder* e, const Bitmap32* picture, png_bytep row) {
 
 }  // namespace
 
-Bytes EncodePng(const Bitmap32& picture) {
+Bytes EncodePng(const Bitmap32& picture, PngChannels kept) {
   if (picture.Empty()) throw Error("An empty picture cannot be saved.");
   auto e = std::make_unique<PngEncoder>();
   e->png = png_create_write_struct(PNG_LIBPNG_VER_STRING, e.get(), OnError, OnWarning);
   if (e->png) e->info = png_create_info_struct(e->png);
   if (!e->info) throw Error("There is not enough memory to make the PNG picture.");
-  std::vector<png_byte> row(static_cast<std::size_t>(picture.Width()) * 3);
+  const int channels = kept == PngChannels::kRgba ? 4 : 3;
+  std::vector<png_byte> row(static_cast<std::size_t>(picture.Width()) * channels);
   e->out.reserve(static_cast<std::size_t>(picture.PixelCount()));
-  if (!Write(e.get(), &picture, row.data())) {
+  if (!Write(e.get(), &picture, channels, row.data())) {
     throw Error(std::string("The PNG picture could not be made: ") + e->message + ".");
   }
   return std::move(e->out);
