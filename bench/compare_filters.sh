@@ -98,6 +98,8 @@ compare ResampleBilinear "vips resize 0.5 linear" vips-resize-linear
 compare ResampleSpline "vips resize 0.5 cubic" vips-resize-cubic
 # vips similarity is the bilinear turn about the centre, as ours.
 compare Rotate45 "vips similarity 45 bilinear" vips-rotate-45
+compare PerspectiveTemplate "vips mapim bilinear (same perspective)" vips-mapim-perspective
+compare PerspectiveTemplate "magick -distort Perspective" magick-perspective
 compare ColorBalance "vips maplut (one table)" vips-maplut
 # The decoration routines grow or change a fresh copy of the photo each run;
 # CopyBitmap is that copy alone.

@@ -15,6 +15,7 @@
 #include "core/adjust/color_balance.h"
 #include "core/composition/fills.h"
 #include "core/composition/gradient_patterns.h"
+#include "core/composition/perspective_templates.h"
 #include "core/decoration/masks.h"
 #include "core/decoration/relief.h"
 #include "core/decoration/shadow_glow.h"
@@ -231,6 +232,17 @@ void BM_Rotate45(benchmark::State& state) {
   Report(state);
 }
 
+// The composition's first template over the whole photo, its copy with the
+// transparent ring and the transparent white canvas included.
+void BM_PerspectiveTemplate(benchmark::State& state) {
+  const Bitmap32& src = PhotoBitmap();
+  for (auto _ : state) {
+    Bitmap32 composed = PerspectiveComposed(src, 0);
+    benchmark::DoNotOptimize(composed.Bits());
+  }
+  Report(state);
+}
+
 void BM_ColorBalance(benchmark::State& state) {
   Bitmap32 b = PhotoBitmap();
   for (auto _ : state) {
@@ -356,6 +368,7 @@ FILTER_BENCHMARK(BM_ResampleNearest);
 FILTER_BENCHMARK(BM_ResampleBilinear);
 FILTER_BENCHMARK(BM_ResampleSpline);
 FILTER_BENCHMARK(BM_Rotate45);
+FILTER_BENCHMARK(BM_PerspectiveTemplate);
 FILTER_BENCHMARK(BM_ColorBalance);
 FILTER_BENCHMARK(BM_CopyBitmap);
 FILTER_BENCHMARK(BM_ButtonEffect);

@@ -79,9 +79,45 @@ struct Peers {
     index = vips::VImage::xyz(photo.width(), photo.height())
                 .linear({1.0, 1.0}, {0.0, 5.0})
                 .copy_memory();
+    perspective = PerspectiveIndex(photo.width(), photo.height());
   }
 
-  vips::VImage photo, lut, blur_mask, sharpen_mask, index, mask, tile;
+  // For each pixel, where the composition's first template takes it from:
+  // the inverse of the rectangle's map onto (0.15W, 0.1W) (0.85W, 0.1W)
+  // (0.97W, H - 0.1W) (0.03W, H - 0.1W).
+  static vips::VImage PerspectiveIndex(int width, int height) {
+    const double W = width, H = height;
+    const double qx[4] = {0.15 * W, 0.85 * W, 0.97 * W, 0.03 * W};
+    const double qy[4] = {0.1 * W, 0.1 * W, H - 0.1 * W, H - 0.1 * W};
+    const double dx1 = qx[1] - qx[2], dx2 = qx[3] - qx[2], dx3 = qx[0] - qx[1] + qx[2] - qx[3];
+    const double dy1 = qy[1] - qy[2], dy2 = qy[3] - qy[2], dy3 = qy[0] - qy[1] + qy[2] - qy[3];
+    const double det = dx1 * dy2 - dx2 * dy1;
+    const double g = (dx3 * dy2 - dx2 * dy3) / det, h = (dx1 * dy3 - dx3 * dy1) / det;
+    // Unit square to quad, scaled from the W x H rectangle.
+    const double m[3][3] = {
+        {(qx[1] - qx[0] + g * qx[1]) / W, (qx[3] - qx[0] + h * qx[3]) / H, qx[0]},
+        {(qy[1] - qy[0] + g * qy[1]) / W, (qy[3] - qy[0] + h * qy[3]) / H, qy[0]},
+        {g / W, h / H, 1}};
+    // The adjugate inverts up to a factor the division cancels.
+    const double i00 = m[1][1] * m[2][2] - m[1][2] * m[2][1],
+                 i01 = m[0][2] * m[2][1] - m[0][1] * m[2][2],
+                 i02 = m[0][1] * m[1][2] - m[0][2] * m[1][1],
+                 i10 = m[1][2] * m[2][0] - m[1][0] * m[2][2],
+                 i11 = m[0][0] * m[2][2] - m[0][2] * m[2][0],
+                 i12 = m[0][2] * m[1][0] - m[0][0] * m[1][2],
+                 i20 = m[1][0] * m[2][1] - m[1][1] * m[2][0],
+                 i21 = m[0][1] * m[2][0] - m[0][0] * m[2][1],
+                 i22 = m[0][0] * m[1][1] - m[0][1] * m[1][0];
+    const vips::VImage xy =
+        vips::VImage::xyz(width, height).cast(VIPS_FORMAT_DOUBLE).linear(1.0, 0.5);
+    const vips::VImage x = xy[0], y = xy[1];
+    const vips::VImage w = x * i20 + y * i21 + i22;
+    const vips::VImage u = (x * i00 + y * i01 + i02) / w - 0.5;
+    const vips::VImage v = (x * i10 + y * i11 + i12) / w - 0.5;
+    return u.bandjoin(v).cast(VIPS_FORMAT_FLOAT).copy_memory();
+  }
+
+  vips::VImage photo, lut, blur_mask, sharpen_mask, index, mask, tile, perspective;
   Magick::Image magick;
 };
 
@@ -191,6 +227,12 @@ int main(int argc, char** argv) {
       // gray band of the shape.
       {"vips-gaussblur-33-mono",
        [&] { Evaluate(p.photo.extract_band(1).gaussblur(33, Integer())); }},
+      {"vips-mapim-perspective",
+       [&] {
+         Evaluate(p.photo.mapim(
+             p.perspective,
+             VImage::option()->set("interpolate", vips::VInterpolate::new_from_name("bilinear"))));
+       }},
       {"vips-mapim",
        [&] {
          Evaluate(p.photo.mapim(
@@ -206,6 +248,14 @@ int main(int argc, char** argv) {
       {"magick-wave", [](Magick::Image& i) { i.wave(10, 40); }},
       {"magick-wave-20", [](Magick::Image& i) { i.wave(20, 80); }},
       {"magick-rotate-45", [](Magick::Image& i) { i.rotate(45); }},
+      // The composition's first template: the four corners onto its quad.
+      {"magick-perspective",
+       [](Magick::Image& i) {
+         const double W = i.columns(), H = i.rows();
+         const double args[16] = {0, 0, 0.15 * W, 0.1 * W,     W, 0, 0.85 * W, 0.1 * W,
+                                  W, H, 0.97 * W, H - 0.1 * W, 0, H, 0.03 * W, H - 0.1 * W};
+         i.distort(Magick::PerspectiveDistortion, 16, args);
+       }},
       // The button effect's band: 2% of 6000 pixels.
       {"magick-raise-120", [](Magick::Image& i) { i.raise(Magick::Geometry(120, 120), true); }},
   };
