@@ -75,6 +75,8 @@ int main(int argc, char** argv) {
   Write(root / "png_fuzz", "a.png", EncodePng(Sample(7, 5, false)));
   Write(root / "gif_fuzz", "a.gif", EncodeGif(Sample(9, 6, false), GifDepth::kAuto));
   Write(root / "gif_fuzz", "b.gif", EncodeGif(Sample(9, 6, false), GifDepth::kVga16));
+  Write(root / "webp_fuzz", "a.webp", EncodeWebp(Sample(9, 6, false), {.lossless = true}));
+  Write(root / "webp_fuzz", "b.webp", EncodeWebp(Sample(20, 12, false), {.quality = 60}));
   // An icon holding the BMP above without its file header, and the PNG.
   const Bytes bmp = EncodeBmp32(Sample(4, 4, true));
   Bytes dib(bmp.begin() + 14, bmp.end());

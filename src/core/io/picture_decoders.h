@@ -29,6 +29,7 @@ Bitmap32 DecodeJpeg(ByteSpan data, const std::string& name, const DecodeLimits& 
 Bitmap32 DecodePng(ByteSpan data, const std::string& name, const DecodeLimits& limits = {});
 Bitmap32 DecodeGif(ByteSpan data, const std::string& name, const DecodeLimits& limits = {});
 Bitmap32 DecodeIco(ByteSpan data, const std::string& name, const DecodeLimits& limits = {});
+Bitmap32 DecodeWebp(ByteSpan data, const std::string& name, const DecodeLimits& limits = {});
 // The metafile decoders draw through the installed MetafileRenderer
 // (metafile_renderer.h) and raise an error when none is installed.
 Bitmap32 DecodeEmf(ByteSpan data, const std::string& name, const DecodeLimits& limits = {});
@@ -39,5 +40,6 @@ Bytes EncodeJpeg(const Bitmap32& picture, int quality);
 Bytes EncodePng(const Bitmap32& picture, PngChannels kept = PngChannels::kRgb);
 Bytes EncodeTiff(const Bitmap32& picture);
 Bytes EncodeGif(const Bitmap32& picture, GifDepth depth);
+Bytes EncodeWebp(const Bitmap32& picture, const WebpSettings& settings);
 
 }  // namespace lumetta

@@ -27,6 +27,8 @@ Decoder DecoderFor(const PictureFormat* format) {
       return DecodeEmf;
     case PictureFormatId::kWmf:
       return DecodeWmf;
+    case PictureFormatId::kWebp:
+      return DecodeWebp;
     case PictureFormatId::kProject:
     case PictureFormatId::kTiff:
       break;
@@ -71,6 +73,10 @@ void SaveTiff(const Bitmap32& picture, const std::string& path) {
 
 void SaveGif(const Bitmap32& picture, const std::string& path, GifDepth depth) {
   WriteFileAtomically(path, EncodeGif(picture, depth));
+}
+
+void SaveWebp(const Bitmap32& picture, const std::string& path, const WebpSettings& settings) {
+  WriteFileAtomically(path, EncodeWebp(picture, settings));
 }
 
 }  // namespace lumetta

@@ -13,7 +13,7 @@ namespace lumetta {
 
 // The general picture loader: chooses the reader by the extension, compared
 // without regard to case: .bmp (.dib), .jpg/.jpeg/.jpe/.jfif, .gif, .png, .ico,
-// .emf and .wmf. Any other extension raises an error naming it.
+// .emf, .wmf and .webp. Any other extension raises an error naming it.
 // A 32-bit BMP keeps its alpha channel; every other picture is drawn onto
 // transparent black and then made opaque, so whatever the file leaves
 // transparent comes out black (partly transparent pixels come out darkened).
@@ -45,5 +45,13 @@ enum class GifDepth {
   kAuto,           // the picture's own colors, reduced to at most 256 when it has more
 };
 void SaveGif(const Bitmap32& picture, const std::string& path, GifDepth depth);
+
+// WebP, lossy at `quality` (1 smallest to 100 best) or lossless; alpha is
+// dropped.
+struct WebpSettings {
+  bool lossless = false;
+  int quality = 75;
+};
+void SaveWebp(const Bitmap32& picture, const std::string& path, const WebpSettings& settings);
 
 }  // namespace lumetta

@@ -23,10 +23,12 @@ constexpr std::string_view kPngRead[] = {"png"};
 constexpr std::string_view kIcoRead[] = {"ico"};
 constexpr std::string_view kEmfRead[] = {"emf"};
 constexpr std::string_view kWmfRead[] = {"wmf"};
+constexpr std::string_view kWebpRead[] = {"webp"};
 
 // Rows in the order of "All supported formats"; the dialogs' own orders are
-// the positions and indexes in the rows.
-constexpr std::array<PictureFormat, 9> kFormats = {{
+// the positions and indexes in the rows. Formats added later come after the
+// written ones, so that no filter index a script or a setting holds moves.
+constexpr std::array<PictureFormat, 10> kFormats = {{
     {Id::kProject, "Tessaly (*.kvr)|*.kvr", 7, "*.kvr", "", 0, "", kProjectSave, kNone, ""},
     {Id::kGif, "GIF Image (*.gif)|*.gif", 1, "*.gif", "CompuServe GIF Image (*.gif)|*.gif", 3,
      ".gif", kGifSave, kGifRead, "*.gif"},
@@ -40,6 +42,9 @@ constexpr std::array<PictureFormat, 9> kFormats = {{
     {Id::kPng, "PNG Image|*.png", 8, "*png", "PNG Image (*.png)|*.png", 4, ".png", kNone, kPngRead,
      "*.png"},
     {Id::kTiff, "", 0, "", "TIFF Image (*.tif)|*.tif", 5, ".tif", kNone, kNone, ""},
+    // "Save" has no quality to write a WebP with, so it goes through Save As.
+    {Id::kWebp, "WebP Image (*.webp)|*.webp", 9, "*.webp", "WebP Image (*.webp)|*.webp", 6, ".webp",
+     kNone, kWebpRead, ""},
 }};
 
 bool Contains(Names names, std::string_view name) {

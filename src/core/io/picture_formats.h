@@ -9,7 +9,7 @@ namespace lumetta {
 // Every file format the program knows, in one table: the open and save
 // dialogs' filters, the extension Save As appends, the extensions Save
 // writes back to, and the catalog mask are all made from it.
-enum class PictureFormatId { kProject, kGif, kJpeg, kBmp, kIco, kEmf, kWmf, kPng, kTiff };
+enum class PictureFormatId { kProject, kGif, kJpeg, kBmp, kIco, kEmf, kWmf, kPng, kTiff, kWebp };
 
 struct PictureFormat {
   PictureFormatId id;

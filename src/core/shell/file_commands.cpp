@@ -235,6 +235,16 @@ bool TMainForm::ExportComposite(const Bitmap32& composite, const std::string& ta
     case PictureFormatId::kTiff:
       SaveTiff(composite, target);
       return true;
+    case PictureFormatId::kWebp: {
+      document_.Invalidate();
+      SaveTargetScope scope(webp_options_,
+                            [&composite, target, &written](const WebpSettings& settings) {
+                              SaveWebp(composite, target, settings);
+                              written = true;
+                            });
+      services().ShowModal(webp_options_);
+      return written;
+    }
     default:
       throw Error("Pictures cannot be written in that format.");
   }

@@ -37,6 +37,7 @@
 #include "core/shell/recent_files.h"
 #include "core/shell/settings_files.h"
 #include "core/shell/start_panel.h"
+#include "core/shell/webp_options_dialog.h"
 #include "core/text/texter_form.h"
 
 namespace lumetta {
@@ -212,13 +213,14 @@ class TMainForm : public Form {
   // Every dialog the main window owns, created with it and kept for the
   // whole run: the list scripts and views reach them through.
   std::vector<Form*> Dialogs() {
-    return {&full_preview_, &compress_,    &gif_type_, &about_box_, &raiser_,        &maski_,
-            &nadsha_,       &svch_,        &stc_,      &rasm_,      &brid_,          &gamma_,
-            &povor_,        &crop_canvas_, &crop_la_,  &texter_,    &print_preview_, &backg_,
-            &sbor_,         &album_,       &templates_};
+    return {&full_preview_, &compress_,    &gif_type_,  &about_box_,   &raiser_,        &maski_,
+            &nadsha_,       &svch_,        &stc_,       &rasm_,        &brid_,          &gamma_,
+            &povor_,        &crop_canvas_, &crop_la_,   &texter_,      &print_preview_, &backg_,
+            &sbor_,         &album_,       &templates_, &webp_options_};
   }
   TCompress& compress_dialog() { return compress_; }
   TGifType& gif_type_dialog() { return gif_type_; }
+  TWebpOptions& webp_options_dialog() { return webp_options_; }
   TRaiser& raiser_dialog() { return raiser_; }
   const SettingsStore& settings() const { return settings_; }
   // The color dialog `BufColor`: the editor background when not chess.
@@ -312,6 +314,7 @@ class TMainForm : public Form {
   RecentFiles recent_;
   TCompress compress_;
   TGifType gif_type_;
+  TWebpOptions webp_options_{services()};
   TAboutBox about_box_{services(), kSupportMail};
   TRasm rasm_{services(), document_, history_};
   TBrid brid_{services(), document_, history_};

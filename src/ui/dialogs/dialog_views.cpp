@@ -6,6 +6,7 @@ namespace {
 constexpr DialogView kDialogViews[] = {
     {"TFull", MakeFullPreviewView},
     {"TCompress", MakeCompressView},
+    {"TWebpOptions", MakeWebpOptionsView},
     {"TGifType", MakeGifTypeView},
     {"TAboutBox", MakeAboutBoxView},
     {"TRaiser", MakeRaiserView},

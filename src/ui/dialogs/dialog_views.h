@@ -21,6 +21,7 @@ std::span<const DialogView> DialogViews();
 // The views, one file each.
 QDialog* MakeFullPreviewView(Form& form, QWidget* parent);
 QDialog* MakeCompressView(Form& form, QWidget* parent);
+QDialog* MakeWebpOptionsView(Form& form, QWidget* parent);
 QDialog* MakeGifTypeView(Form& form, QWidget* parent);
 QDialog* MakeAboutBoxView(Form& form, QWidget* parent);
 QDialog* MakeRaiserView(Form& form, QWidget* parent);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -47,6 +48,19 @@ class ByteWriter {
  private:
   std::vector<std::uint8_t> bytes_;
 };
+
+// The largest difference of red, green or blue between two pictures of one
+// size: how far a lossy writer strayed.
+inline int MaxChannelError(const Bitmap32& a, const Bitmap32& b) {
+  int worst = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      for (int shift : {0, 8, 16}) {
+        const int d = int((a.Row(y)[x] >> shift) & 0xFF) - int((b.Row(y)[x] >> shift) & 0xFF);
+        worst = std::max(worst, std::abs(d));
+      }
+  return worst;
+}
 
 // A photo-like picture: smooth gradients with a little deterministic texture,
 // alpha varying too, so that writers which drop it show that they do.

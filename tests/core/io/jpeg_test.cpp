@@ -13,6 +13,7 @@ namespace lumetta {
 namespace {
 
 using testing::DecodeError;
+using testing::MaxChannelError;
 
 // A JPEG written by libjpeg itself from raw samples of the given color space.
 std::vector<std::uint8_t> LibjpegFile(int w, int h, J_COLOR_SPACE space, int components,
@@ -42,17 +43,6 @@ std::vector<std::uint8_t> LibjpegFile(int w, int h, J_COLOR_SPACE space, int com
   std::vector<std::uint8_t> out(buffer, buffer + size);
   std::free(buffer);
   return out;
-}
-
-int MaxChannelError(const Bitmap32& a, const Bitmap32& b) {
-  int worst = 0;
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x)
-      for (int shift : {0, 8, 16}) {
-        const int d = int((a.Row(y)[x] >> shift) & 0xFF) - int((b.Row(y)[x] >> shift) & 0xFF);
-        worst = std::max(worst, std::abs(d));
-      }
-  return worst;
 }
 
 TEST(JpegTest, QualityHundredRoundTripStaysClose) {
