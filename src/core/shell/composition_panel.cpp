@@ -23,7 +23,7 @@ struct CompositionPanel::Inputs {
   std::optional<Bitmap32> ready_background;
 };
 
-CompositionPanel::CompositionPanel(Form& form, Parts parts) : form_(form), parts_(parts) {
+CompositionPanel::CompositionPanel(Form& form, Parts parts) : parts_(parts) {
   form.Register("CPVIS", CPVIS);
   form.OnDoubleClick("CPVIS", [this] { Button13Click(); });
   form.Register(

@@ -61,7 +61,6 @@ class CompositionPanel {
   void Compose(const Inputs& inputs);
   void PaintBackground(const Inputs& inputs);
 
-  Form& form_;
   Parts parts_;
 };
 

@@ -9,7 +9,7 @@ namespace {
 struct NewProjectCommandTest : testing::ShellFixture {
   // The dialog answers with `preset` and then `ok`.
   void Answer(const std::string& preset, bool ok) {
-    services.modal_loop = [this, preset, ok](Form& dialog) {
+    services.modal_loop = [preset, ok](Form& dialog) {
       if (dialog.Name() != "TTemplates") return;
       dialog.UserSet(*dialog.Find("Shabl"), preset);
       dialog.UserClick(*dialog.Find(ok ? "Создать проект" : "Отмена"));
