@@ -1,4 +1,4 @@
-// Whole previews of the border and frame modes on a 24-megapixel photo, as
+// Whole previews of the Decoration tab's five modes on a 24-megapixel photo, as
 // the Decoration tab runs them: each click takes back the last preview,
 // records the undo snapshot, draws the mode and merges the layers. The data
 // folder is the one mkdata drew.
@@ -51,8 +51,10 @@ void BM_DecorationPreview(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * std::int64_t{kWidth} * kHeight);
 }
 BENCHMARK(BM_DecorationPreview)
+    ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->Arg(3)
     ->Arg(4)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
