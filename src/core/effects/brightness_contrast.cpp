@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "core/effects/filters/parallel_rows.h"
+
 namespace lumetta {
 namespace {
 
@@ -37,11 +39,13 @@ void ApplyChannelTables(const ChannelTable& red, const ChannelTable& green,
   const std::uint8_t* r = red.data();
   const std::uint8_t* g = green.data();
   const std::uint8_t* b = blue.data();
-  for (std::int64_t i = 0; i < count; ++i) {
-    const Color32 p = pixels[i];
-    pixels[i] = (p & 0xFF000000u) | Color32{r[(p >> 16) & 0xFF]} << 16 |
-                Color32{g[(p >> 8) & 0xFF]} << 8 | b[p & 0xFF];
-  }
+  ParallelFor(count, sizeof(Color32), [&](std::int64_t begin, std::int64_t end) {
+    for (std::int64_t i = begin; i < end; ++i) {
+      const Color32 p = pixels[i];
+      pixels[i] = (p & 0xFF000000u) | Color32{r[(p >> 16) & 0xFF]} << 16 |
+                  Color32{g[(p >> 8) & 0xFF]} << 8 | b[p & 0xFF];
+    }
+  });
 }
 
 void AdjustBrightness(Bitmap32& bitmap, int amount) {

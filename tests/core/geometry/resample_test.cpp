@@ -41,6 +41,38 @@ TEST(ResampleTest, RowsAsWorkedByHand) {
   }
 }
 
+// Channels that all change along one axis, each at its own rate, and blue
+// also along the other: a halving along the changing axis weighs its four
+// nearest rows (or columns) 1/8, 3/8, 3/8, 1/8, the outer ones repeated at
+// the edge, so a channel v = c * i gives 0.625c and 2.375c exactly.
+Color32 Graded(int along, int other) {
+  const Color32 a = 255 - 40 * along, r = 64 * along, g = 16 * along, b = 40 * along + other;
+  return a << 24 | r << 16 | g << 8 | b;
+}
+
+Color32 GradedHalf(int half, int other) {
+  const Color32 a = half == 0 ? 230 : 160, r = half == 0 ? 40 : 152, g = half == 0 ? 10 : 38;
+  const Color32 b = (half == 0 ? 25 : 95) + Color32(other);
+  return a << 24 | r << 16 | g << 8 | b;
+}
+
+TEST(ResampleTest, HalvingEitherWayKeepsEachChannelApart) {
+  // Five pixels across make 20 bytes a row: sixteen run together, four alone.
+  Bitmap32 tall(5, 4), wide(4, 5), tall_half(5, 2), wide_half(2, 5);
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 5; ++j) {
+      tall.SetPixel(j, i, Graded(i, j));
+      wide.SetPixel(i, j, Graded(i, j));
+    }
+  for (int half = 0; half < 2; ++half)
+    for (int j = 0; j < 5; ++j) {
+      tall_half.SetPixel(j, half, GradedHalf(half, j));
+      wide_half.SetPixel(half, j, GradedHalf(half, j));
+    }
+  EXPECT_TRUE(SamePixels(Resample(tall, 5, 2, ResampleFilter::kBilinear), tall_half));
+  EXPECT_TRUE(SamePixels(Resample(wide, 2, 5, ResampleFilter::kBilinear), wide_half));
+}
+
 TEST(ResampleTest, AFlatPictureStaysFlatThroughEveryFilterAndSize) {
   Bitmap32 flat(7, 5);
   flat.Clear(0x80406080u);
