@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the libFuzzer targets with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs each for SECONDS (default 120) from a
-# corpus of small valid pictures. Usage: fuzz/run_fuzzers.sh [SECONDS] [TARGET...]
+# corpus of small valid pictures, or until RUNS executions when RUNS is set.
+# Usage: [RUNS=N] fuzz/run_fuzzers.sh [SECONDS] [TARGET...]
 # The default targets are the readers; metafile_render_fuzz (the players and
 # the Qt renderer together) must be named, and is built with the GUI on.
 set -eu
@@ -26,7 +27,7 @@ export QT_QPA_PLATFORM=offscreen
 for target in $targets; do
   mkdir -p "$build/corpus/$target" "$build/findings/$target"
   echo "== $target, $seconds s"
-  "$build/bin/$target" "$build/corpus/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=1024 \
+  "$build/bin/$target" "$build/corpus/$target" -max_total_time="$seconds" ${RUNS:+-runs="$RUNS"} -rss_limit_mb=2048 -malloc_limit_mb=1024 \
     -timeout=20 -artifact_prefix="$build/findings/$target/" -print_final_stats=1 2>&1 |
     grep -E "^(#[0-9]+ *DONE|stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY)" || true
 done
