@@ -13,17 +13,19 @@ void Bitmap32::SetSize(int w, int h) {
   if (w == 0 || h == 0) {
     buffer_ = PixelBuffer();
   } else {
-    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    PixelBuffer fresh(bytes);
-    std::memset(fresh.data(), 0, bytes);
-    buffer_ = std::move(fresh);
+    buffer_ = PixelBuffer(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
   }
   width_ = w;
   height_ = h;
 }
 
+Color32* Bitmap32::BitsToOverwrite() {
+  if (buffer_.Shared()) buffer_ = PixelBuffer(buffer_.size());
+  return Bits();
+}
+
 void Bitmap32::Clear(Color32 color) {
-  Color32* p = Bits();
+  Color32* p = BitsToOverwrite();
   std::fill(p, p + PixelCount(), color);
 }
 

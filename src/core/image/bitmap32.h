@@ -14,7 +14,8 @@ enum class StretchFilter { sfNearest, sfLinear };
 
 // A picture of 32-bit ARGB pixels, rows top to bottom without padding.
 // A new Bitmap32 is empty (0 x 0), opaque draw mode, master alpha 255,
-// nearest filter, outer color 0. Copying copies pixels and properties.
+// nearest filter, outer color 0. A copy has the same pixels and properties;
+// it shares the pixels until either is written (see PixelBuffer).
 class Bitmap32 {
  public:
   Bitmap32() = default;
@@ -35,6 +36,10 @@ class Bitmap32 {
   Color32* Bits() { return reinterpret_cast<Color32*>(buffer_.data()); }
   const Color32* Bits() const { return reinterpret_cast<const Color32*>(buffer_.data()); }
   Color32* Row(int y) { return Bits() + std::int64_t{y} * width_; }
+  // For a routine about to write every pixel: pixels shared with a copy are
+  // left to the copy instead of being copied first. Call it before the work
+  // is split between threads.
+  Color32* BitsToOverwrite();
   const Color32* Row(int y) const { return Bits() + std::int64_t{y} * width_; }
 
   // Outside the bitmap a read gives `outer_color` and a write does nothing.

@@ -88,7 +88,7 @@ Picture24 ToPicture24(const Bitmap32& src) {
 
 void FromPicture24(const Picture24& src, Bitmap32& dst) {
   dst.SetSize(src.Width(), src.Height());
-  Unpack(src.Bits(), dst.Bits(), std::int64_t{src.Width()} * src.Height());
+  Unpack(src.Bits(), dst.BitsToOverwrite(), std::int64_t{src.Width()} * src.Height());
 }
 
 }  // namespace lumetta

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <string>
 #include <utility>
@@ -72,35 +73,96 @@ void CheckPictureSize(std::int64_t w, std::int64_t h, const char* what) {
   }
 }
 
-PixelBuffer::PixelBuffer(std::size_t bytes) : data_(Allocate(bytes)), size_(bytes) {}
+struct PixelBuffer::Block {
+  explicit Block(std::size_t n) : data(Allocate(n)), size(n) {
+    if (n < kMappedBytes) std::memset(data, 0, n);
+  }
+  ~Block() { Release(data, size); }
+  Block(const Block&) = delete;
+  Block& operator=(const Block&) = delete;
 
-PixelBuffer::PixelBuffer(const PixelBuffer& other)
-    : data_(Allocate(other.size_)), size_(other.size_) {
-  if (size_) std::memcpy(data_, other.data_, size_);
+  std::uint8_t* data;
+  std::size_t size;
+  std::atomic<int> owners{1};
+};
+
+namespace {
+
+template <typename Block>
+Block* Own(Block* block) {
+  if (block) block->owners.fetch_add(1, std::memory_order_relaxed);
+  return block;
 }
 
-PixelBuffer::PixelBuffer(PixelBuffer&& other) noexcept
-    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+template <typename Block>
+void Disown(Block* block) {
+  if (block && block->owners.fetch_sub(1, std::memory_order_acq_rel) == 1) delete block;
+}
 
-PixelBuffer& PixelBuffer::operator=(const PixelBuffer& other) {
-  if (this == &other) return *this;
-  if (size_ != other.size_) {
-    PixelBuffer copy(other);
-    return *this = std::move(copy);
-  }
-  if (size_) std::memcpy(data_, other.data_, size_);
+// Only copies of one buffer made by the threads of one routine ever race to
+// unshare it, so one lock for all buffers costs nothing.
+std::mutex unsharing;
+
+}  // namespace
+
+PixelBuffer::PixelBuffer(std::size_t bytes) : block_(bytes ? new Block(bytes) : nullptr) {}
+
+PixelBuffer::PixelBuffer(const PixelBuffer& other) noexcept
+    : block_(Own(other.block_.load(std::memory_order_acquire))) {}
+
+PixelBuffer::PixelBuffer(PixelBuffer&& other) noexcept
+    : block_(other.block_.exchange(nullptr, std::memory_order_acq_rel)) {}
+
+PixelBuffer& PixelBuffer::operator=(const PixelBuffer& other) noexcept {
+  Block* incoming = Own(other.block_.load(std::memory_order_acquire));
+  Disown(block_.exchange(incoming, std::memory_order_acq_rel));
   return *this;
 }
 
 PixelBuffer& PixelBuffer::operator=(PixelBuffer&& other) noexcept {
-  if (this != &other) {
-    Release(data_, size_);
-    data_ = std::exchange(other.data_, nullptr);
-    size_ = std::exchange(other.size_, 0);
-  }
+  if (this != &other)
+    Disown(block_.exchange(other.block_.exchange(nullptr, std::memory_order_acq_rel),
+                           std::memory_order_acq_rel));
   return *this;
 }
 
-PixelBuffer::~PixelBuffer() { Release(data_, size_); }
+PixelBuffer::~PixelBuffer() { Disown(block_.load(std::memory_order_acquire)); }
+
+std::uint8_t* PixelBuffer::data() {
+  for (;;) {
+    Block* block = block_.load(std::memory_order_acquire);
+    if (!block) return nullptr;
+    if (block->owners.load(std::memory_order_acquire) > 1) return Unshare(block);
+    // Another thread may have unshared this buffer between the two loads,
+    // leaving `block` to its other owner: look again.
+    if (block_.load(std::memory_order_acquire) == block) return block->data;
+  }
+}
+
+std::uint8_t* PixelBuffer::Unshare(Block* seen) {
+  const std::lock_guard<std::mutex> lock(unsharing);
+  Block* block = block_.load(std::memory_order_acquire);
+  if (block != seen || block->owners.load(std::memory_order_acquire) == 1) return block->data;
+  auto* own = new Block(block->size);
+  std::memcpy(own->data, block->data, block->size);
+  block_.store(own, std::memory_order_release);
+  Disown(block);
+  return own->data;
+}
+
+const std::uint8_t* PixelBuffer::data() const {
+  const Block* block = block_.load(std::memory_order_acquire);
+  return block ? block->data : nullptr;
+}
+
+std::size_t PixelBuffer::size() const {
+  const Block* block = block_.load(std::memory_order_acquire);
+  return block ? block->size : 0;
+}
+
+bool PixelBuffer::Shared() const {
+  const Block* block = block_.load(std::memory_order_acquire);
+  return block && block->owners.load(std::memory_order_acquire) > 1;
+}
 
 }  // namespace lumetta

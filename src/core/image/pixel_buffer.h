@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -14,25 +15,37 @@ constexpr std::int64_t kMaxPicturePixels = std::int64_t{kMaxPictureSide} * kMaxP
 // `what` names the thing being sized ("picture", "layer") for the message.
 void CheckPictureSize(std::int64_t w, std::int64_t h, const char* what = "picture");
 
-// Owns a 64-byte aligned block of bytes. Allocation failure throws
-// lumetta::Error instead of std::bad_alloc so that the user reads why.
+// A 64-byte aligned block of bytes, shared by copies until one of them is
+// written: a picture's undo snapshot or baseline costs no memory while the
+// picture is unchanged. Reading through const never copies; the first
+// non-const data() of a shared buffer copies the bytes, and is safe when
+// several threads of one routine make it at once. A pointer taken from
+// non-const data() must not be written after the buffer is copied: the copy
+// would see the writes. Allocation failure throws lumetta::Error instead of
+// std::bad_alloc so that the user reads why.
 class PixelBuffer {
  public:
   PixelBuffer() = default;
+  // Large blocks come zeroed from the system; small ones are cleared here,
+  // so every new buffer reads as zeros.
   explicit PixelBuffer(std::size_t bytes);
-  PixelBuffer(const PixelBuffer& other);
+  PixelBuffer(const PixelBuffer& other) noexcept;
   PixelBuffer(PixelBuffer&& other) noexcept;
-  PixelBuffer& operator=(const PixelBuffer& other);
+  PixelBuffer& operator=(const PixelBuffer& other) noexcept;
   PixelBuffer& operator=(PixelBuffer&& other) noexcept;
   ~PixelBuffer();
 
-  std::uint8_t* data() { return data_; }
-  const std::uint8_t* data() const { return data_; }
-  std::size_t size() const { return size_; }
+  std::uint8_t* data();
+  const std::uint8_t* data() const;
+  std::size_t size() const;
+  // Whether another buffer holds the same bytes.
+  bool Shared() const;
 
  private:
-  std::uint8_t* data_ = nullptr;
-  std::size_t size_ = 0;
+  struct Block;
+  std::uint8_t* Unshare(Block* seen);
+
+  std::atomic<Block*> block_{nullptr};
 };
 
 }  // namespace lumetta

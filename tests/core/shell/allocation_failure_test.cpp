@@ -119,7 +119,8 @@ TEST_F(AllocationFailureTest, OpeningAPicture) {
     services.QueueOpen(Path("other.png"));
     Click("mnFileOpen");
   });
-  EXPECT_GT(failures, 1);
+  // The decoded picture is the one allocation: the baseline shares it.
+  EXPECT_EQ(failures, 1);
   EXPECT_TRUE(SamePixels(form().MainPicture(), Solid(5, 7, 0xFF112233u)));
 }
 
@@ -132,7 +133,8 @@ TEST_F(AllocationFailureTest, PreviewingAndApplyingAnEffect) {
 
 TEST_F(AllocationFailureTest, PastingAPicture) {
   services.clipboard = Solid(2, 2, 0xFFABCDEFu);
-  EXPECT_GT(FailEachAllocation([&] {
+  // The pasted picture shares the clipboard's pixels until it is changed.
+  EXPECT_EQ(FailEachAllocation([&] {
               services.QueueAsk(Answer::kNo);
               Click("N47");
             }),
