@@ -3,6 +3,7 @@
 #include "cli/recording_printer.h"
 #include "cli/script_runner.h"
 #include "core/document/composite.h"
+#include "core/document/view_paint.h"
 #include "core/document/zoom.h"
 #include "core/io/picture_files.h"
 
@@ -129,6 +130,21 @@ void WriteComposite(ScriptRunner& r, const Words& args) {
   SaveBmp32(CompositeOf(r.app().main_form().document()), args[0]);
 }
 
+// The user holds "Compare" down and lets it go.
+void Compare(ScriptRunner& r, const Words& args) {
+  if (args[0] != "on" && args[0] != "off") throw ScriptError("compare takes on or off");
+  r.app().main_form().SetComparing(args[0] == "on");
+}
+
+// What the image view shows, its client area as painted on the screen.
+void WriteView(ScriptRunner& r, const Words& args) {
+  TMainForm& main = r.app().main_form();
+  const ViewGeometry& view = main.document().View();
+  Bitmap32 buffer(view.ClientWidth(), view.ClientHeight());
+  ViewPainter().Paint(main.document(), main.Background(), buffer, buffer.BoundsRect());
+  SaveBmp32(buffer, args[0]);
+}
+
 void WritePrinted(ScriptRunner&, const Words& args) {
   const auto* printers = dynamic_cast<const RecordingPrinter*>(InstalledPrinterBackend());
   if (!printers || !printers->LastPicture()) throw Error("Nothing has been printed yet.");
@@ -145,6 +161,8 @@ void AddViewCommands(CommandTable& runner) {
   runner.Add({"write-layer N PATH", 2, 2}, WriteLayer);
   runner.Add({"write-composite PATH", 1, 1}, WriteComposite);
   runner.Add({"write-printed PATH", 1, 1}, WritePrinted);
+  runner.Add({"compare on|off", 1, 1}, Compare);
+  runner.Add({"write-view PATH", 1, 1}, WriteView);
 }
 
 }  // namespace lumetta::cli
