@@ -23,8 +23,6 @@ int IntArg(const std::string& text) {
 }
 
 void Answer(ScriptRunner& r, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 2, 3,
-                           "answer ask|open|save|color|printer VALUE [INDEX|ORIENTATION]");
   ScriptedServices& s = r.services();
   const std::string& kind = args[0];
   const std::string& value = args[1];
@@ -64,7 +62,6 @@ void Answer(ScriptRunner& r, const Words& args) {
 }
 
 void Set(ScriptRunner& r, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 2, 2, "set NAME VALUE");
   const auto found = r.Resolve(args[0]);
   found.form->UserSet(*found.entry, args[1]);
 }
@@ -102,8 +99,6 @@ std::optional<int> CaretOf(const Control& c) {
 // "get NAME" prints the value; "get NAME.caption" (.enabled, .visible,
 // .checked, .hint, .caret) one property, as the user sees it.
 void Get(ScriptRunner& r, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 1, 1,
-                           "get NAME[.caption|.enabled|.visible|.checked|.hint|.caret]");
   const std::string& name = args[0];
   const std::size_t dot = name.rfind('.');
   const std::string property = dot == std::string::npos ? "" : name.substr(dot + 1);
@@ -133,14 +128,12 @@ void Get(ScriptRunner& r, const Words& args) {
 }
 
 void Click(ScriptRunner& r, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 1, 1, "click NAME");
   const auto found = r.Resolve(args[0]);
   found.form->UserClick(*found.entry);
 }
 
 // Typing passes through every prefix of the text, the handler running each time.
 void Type(ScriptRunner& r, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 2, 2, "type NAME TEXT");
   const auto found = r.Resolve(args[0]);
   const ControlKind kind = found.entry->control->Kind();
   if (kind != ControlKind::kEdit && kind != ControlKind::kDropDown &&
@@ -151,19 +144,16 @@ void Type(ScriptRunner& r, const Words& args) {
 }
 
 void Select(ScriptRunner& r, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 2, 2, "select NAME INDEX");
   const auto found = r.Resolve(args[0]);
   found.form->UserSelect(*found.entry, IntArg(args[1]));
 }
 
 void DoubleClick(ScriptRunner& r, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 2, 2, "dblclick NAME INDEX");
   const auto found = r.Resolve(args[0]);
   found.form->UserDoubleClick(*found.entry, IntArg(args[1]));
 }
 
 void Close(ScriptRunner& r, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 2, 2, "close FORM ok|cancel|x");
   Form* form = r.app().forms().FindForm(args[0]);
   if (!form) throw ScriptError("no form is named \"" + args[0] + "\"");
   const std::string& how = args[1];
@@ -184,7 +174,6 @@ bool SameKeys(const std::string& a, const std::string& b) {
 // A shortcut acts through its menu entry, hidden or not; keys no entry has
 // go to the main form (the view's Delete and Escape).
 void Key(ScriptRunner& r, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 1, 1, "key KEYS");
   Form& main = *r.app().forms().main();
   for (const Form::Entry& e : main.Entries())
     if (e.control->Kind() == ControlKind::kMenuItem &&
@@ -195,25 +184,21 @@ void Key(ScriptRunner& r, const Words& args) {
 
 }  // namespace
 
-void AddBasicCommands(ScriptRunner& runner) {
-  runner.Add("echo", [](ScriptRunner& r, const Words& args) { r.out() << Join(args) << "\n"; });
-  runner.Add("answer", Answer);
-  runner.Add("set", Set);
-  runner.Add("get", Get);
-  runner.Add("click", Click);
-  runner.Add("type", Type);
-  runner.Add("select", Select);
-  runner.Add("dblclick", DoubleClick);
-  runner.Add("close", Close);
-  runner.Add("key", Key);
-  runner.Add("wait", [](ScriptRunner& r, const Words& args) {
-    ScriptRunner::ExpectArgs(args, 0, 0, "wait");
-    r.services().FireTimers();
-  });
-  runner.Add("state", [](ScriptRunner& r, const Words& args) {
-    ScriptRunner::ExpectArgs(args, 0, 0, "state");
-    r.out() << StateJson(r.app()) << "\n";
-  });
+void AddBasicCommands(CommandTable& runner) {
+  runner.Add({"echo TEXT", 0, kAnyCount},
+             [](ScriptRunner& r, const Words& args) { r.out() << Join(args) << "\n"; });
+  runner.Add({"answer ask|open|save|color|printer VALUE [INDEX|ORIENTATION]", 2, 3}, Answer);
+  runner.Add({"set NAME VALUE", 2, 2}, Set);
+  runner.Add({"get NAME[.caption|.enabled|.visible|.checked|.hint|.caret]", 1, 1}, Get);
+  runner.Add({"click NAME", 1, 1}, Click);
+  runner.Add({"type NAME TEXT", 2, 2}, Type);
+  runner.Add({"select NAME INDEX", 2, 2}, Select);
+  runner.Add({"dblclick NAME INDEX", 2, 2}, DoubleClick);
+  runner.Add({"close FORM ok|cancel|x", 2, 2}, Close);
+  runner.Add({"key KEYS", 1, 1}, Key);
+  runner.Add({"wait", 0, 0}, [](ScriptRunner& r, const Words&) { r.services().FireTimers(); });
+  runner.Add({"state", 0, 0},
+             [](ScriptRunner& r, const Words&) { r.out() << StateJson(r.app()) << "\n"; });
 }
 
 }  // namespace lumetta::cli

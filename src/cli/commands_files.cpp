@@ -9,29 +9,20 @@ namespace lumetta::cli {
 namespace {
 
 void Open(ScriptRunner& r, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 1, 1, "open PATH");
   r.services().QueueOpen(args[0]);
   r.app().main_form().mnFileOpenClick();
 }
 
 // A file dropped on the window, as a file manager drops it.
-void Drop(ScriptRunner& r, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 1, 1, "drop PATH");
-  r.app().main_form().OpenDroppedFile(args[0]);
-}
+void Drop(ScriptRunner& r, const Words& args) { r.app().main_form().OpenDroppedFile(args[0]); }
 
 void WriteMain(ScriptRunner& r, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 1, 1, "write-main PATH");
   SaveBmp32(r.app().main_form().MainPicture(), args[0]);
 }
 
-void Clip(ScriptRunner& r, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 1, 1, "clip PATH");
-  r.services().clipboard = LoadFromFile(args[0]);
-}
+void Clip(ScriptRunner& r, const Words& args) { r.services().clipboard = LoadFromFile(args[0]); }
 
 void WriteClip(ScriptRunner& r, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 1, 1, "write-clip PATH");
   if (!r.services().clipboard) throw Error("The clipboard holds no picture.");
   SaveBmp32(*r.services().clipboard, args[0]);
 }
@@ -40,7 +31,6 @@ void WriteClip(ScriptRunner& r, const Words& args) {
 // written: line ends and other control bytes are shown escaped ("\r",
 // "\n" followed by a real line end, "\xHH").
 void PrintFile(ScriptRunner& r, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 1, 1, "print-file PATH");
   std::ifstream in(args[0], std::ios::binary);
   if (!in) throw Error("Cannot open the file \"" + args[0] + "\".");
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -65,13 +55,13 @@ void PrintFile(ScriptRunner& r, const Words& args) {
 
 }  // namespace
 
-void AddFileCommands(ScriptRunner& runner) {
-  runner.Add("open", Open);
-  runner.Add("drop", Drop);
-  runner.Add("write-main", WriteMain);
-  runner.Add("clip", Clip);
-  runner.Add("write-clip", WriteClip);
-  runner.Add("print-file", PrintFile);
+void AddFileCommands(CommandTable& runner) {
+  runner.Add({"open PATH", 1, 1}, Open);
+  runner.Add({"drop PATH", 1, 1}, Drop);
+  runner.Add({"write-main PATH", 1, 1}, WriteMain);
+  runner.Add({"clip PATH", 1, 1}, Clip);
+  runner.Add({"write-clip PATH", 1, 1}, WriteClip);
+  runner.Add({"print-file PATH", 1, 1}, PrintFile);
 }
 
 }  // namespace lumetta::cli

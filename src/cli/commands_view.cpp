@@ -3,6 +3,7 @@
 #include "cli/recording_printer.h"
 #include "cli/script_runner.h"
 #include "core/document/composite.h"
+#include "core/document/view_paint.h"
 #include "core/document/zoom.h"
 #include "core/io/picture_files.h"
 
@@ -50,7 +51,6 @@ MouseWords ParseMouseWords(const Words& args, std::size_t from) {
 }
 
 void View(ScriptRunner& r, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 2, 2, "view W H");
   const int w = IntArg(args[0]);
   const int h = IntArg(args[1]);
   if (w < 0 || h < 0 || w > kMaxPictureSide || h > kMaxPictureSide)
@@ -59,7 +59,6 @@ void View(ScriptRunner& r, const Words& args) {
 }
 
 void Wheel(ScriptRunner& r, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 1, 2, "wheel up|down [N]");
   if (args[0] != "up" && args[0] != "down") throw ScriptError("wheel takes up or down");
   const int notches = args.size() == 2 ? IntArg(args[1]) : 1;
   if (notches < 0 || notches > 1000) throw ScriptError("wheel turns 0 to 1000 notches");
@@ -75,7 +74,6 @@ void Wheel(ScriptRunner& r, const Words& args) {
 // Picture coordinates, as the user sees them, go through the view's zoom and
 // scroll to the control point the mouse would be at.
 void Mouse(ScriptRunner& r, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 3, 7, "mouse down|move|up X Y [right] [shift] [ctrl] [alt]");
   const PointF picture{NumberArg(args[1]), NumberArg(args[2])};
   const MouseWords words = ParseMouseWords(args, 3);
   TMainForm& main = r.app().main_form();
@@ -109,7 +107,6 @@ DragState HandleArg(const std::string& name) {
 }
 
 void Drag(ScriptRunner& r, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 3, 6, "drag HANDLE DX DY [shift] [ctrl] [alt]");
   const DragState handle = HandleArg(args[0]);
   const double dx = NumberArg(args[1]);
   const double dy = NumberArg(args[2]);
@@ -122,7 +119,6 @@ void Drag(ScriptRunner& r, const Words& args) {
 }
 
 void WriteLayer(ScriptRunner& r, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 2, 2, "write-layer N PATH");
   const int index = IntArg(args[0]);
   const LayerCollection& layers = r.app().main_form().document().Layers();
   const BitmapLayer* layer = AsBitmapLayer(layers.At(index));
@@ -131,12 +127,25 @@ void WriteLayer(ScriptRunner& r, const Words& args) {
 }
 
 void WriteComposite(ScriptRunner& r, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 1, 1, "write-composite PATH");
   SaveBmp32(CompositeOf(r.app().main_form().document()), args[0]);
 }
 
+// The user holds "Compare" down and lets it go.
+void Compare(ScriptRunner& r, const Words& args) {
+  if (args[0] != "on" && args[0] != "off") throw ScriptError("compare takes on or off");
+  r.app().main_form().SetComparing(args[0] == "on");
+}
+
+// What the image view shows, its client area as painted on the screen.
+void WriteView(ScriptRunner& r, const Words& args) {
+  TMainForm& main = r.app().main_form();
+  const ViewGeometry& view = main.document().View();
+  Bitmap32 buffer(view.ClientWidth(), view.ClientHeight());
+  ViewPainter().Paint(main.document(), main.Background(), buffer, buffer.BoundsRect());
+  SaveBmp32(buffer, args[0]);
+}
+
 void WritePrinted(ScriptRunner&, const Words& args) {
-  ScriptRunner::ExpectArgs(args, 1, 1, "write-printed PATH");
   const auto* printers = dynamic_cast<const RecordingPrinter*>(InstalledPrinterBackend());
   if (!printers || !printers->LastPicture()) throw Error("Nothing has been printed yet.");
   SaveBmp32(*printers->LastPicture(), args[0]);
@@ -144,14 +153,16 @@ void WritePrinted(ScriptRunner&, const Words& args) {
 
 }  // namespace
 
-void AddViewCommands(ScriptRunner& runner) {
-  runner.Add("view", View);
-  runner.Add("wheel", Wheel);
-  runner.Add("mouse", Mouse);
-  runner.Add("drag", Drag);
-  runner.Add("write-layer", WriteLayer);
-  runner.Add("write-composite", WriteComposite);
-  runner.Add("write-printed", WritePrinted);
+void AddViewCommands(CommandTable& runner) {
+  runner.Add({"view W H", 2, 2}, View);
+  runner.Add({"wheel up|down [N]", 1, 2}, Wheel);
+  runner.Add({"mouse down|move|up X Y [right] [shift] [ctrl] [alt]", 3, 7}, Mouse);
+  runner.Add({"drag HANDLE DX DY [shift] [ctrl] [alt]", 3, 6}, Drag);
+  runner.Add({"write-layer N PATH", 2, 2}, WriteLayer);
+  runner.Add({"write-composite PATH", 1, 1}, WriteComposite);
+  runner.Add({"write-printed PATH", 1, 1}, WritePrinted);
+  runner.Add({"compare on|off", 1, 1}, Compare);
+  runner.Add({"write-view PATH", 1, 1}, WriteView);
 }
 
 }  // namespace lumetta::cli

@@ -15,7 +15,10 @@
 
 namespace {
 
+constexpr const char* kUsage = "usage: lumetta-cli [--data DIR] [SCRIPT | -] [-- ARG...]\n";
+
 struct Arguments {
+  bool help = false;
   std::optional<std::string> data;
   std::string script = "-";
   std::vector<std::string> program_args;
@@ -30,7 +33,9 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
       a.program_args.assign(argv + i + 1, argv + argc);
       break;
     }
-    if (arg == "--data" && i + 1 < argc) {
+    if (arg == "--help" || arg == "-h") {
+      a.help = true;
+    } else if (arg == "--data" && i + 1 < argc) {
       a.data = argv[++i];
     } else if (!have_script && (arg == "-" || arg.rfind("--", 0) != 0)) {
       a.script = arg;
@@ -42,13 +47,35 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
   return a;
 }
 
+lumetta::cli::CommandTable Commands() {
+  lumetta::cli::CommandTable commands;
+  lumetta::cli::AddBasicCommands(commands);
+  lumetta::cli::AddFileCommands(commands);
+  lumetta::cli::AddViewCommands(commands);
+  return commands;
+}
+
+void PrintHelp(const lumetta::cli::CommandTable& commands) {
+  std::cout << kUsage
+            << "Runs the editor without a window, one command a line from SCRIPT (or standard\n"
+               "input). The ARGs after -- are the program's command line (a picture to open)\n"
+               "and stand for $1, $2... in the script ($1:r: without the extension).\n\n"
+               "Commands:\n";
+  commands.PrintUsage(std::cout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::optional<Arguments> args = ParseArguments(argc, argv);
   if (!args) {
-    std::cout << "usage: lumetta-cli [--data DIR] [SCRIPT | -] [-- ARG...]\n";
+    std::cout << kUsage;
     return 2;
+  }
+  const lumetta::cli::CommandTable commands = Commands();
+  if (args->help) {
+    PrintHelp(commands);
+    return 0;
   }
   std::ifstream file;
   if (args->script != "-") {
@@ -72,10 +99,7 @@ int main(int argc, char** argv) {
 
   lumetta::ScriptedServices services(std::cout);
   lumetta::Application app(services, lumetta::ResolveDataFolder(args->data));
-  lumetta::cli::ScriptRunner runner(script, std::cout, app, services);
-  lumetta::cli::AddBasicCommands(runner);
-  lumetta::cli::AddFileCommands(runner);
-  lumetta::cli::AddViewCommands(runner);
+  lumetta::cli::ScriptRunner runner(commands, script, std::cout, app, services, args->program_args);
   try {
     app.Start(args->program_args);
   } catch (const std::exception& e) {

@@ -5,14 +5,34 @@
 
 namespace lumetta::cli {
 
-ScriptRunner::ScriptRunner(std::istream& script, std::ostream& out, Application& app,
-                           ScriptedServices& services)
-    : script_(script), out_(out), app_(app), services_(services) {
+std::string CommandSpec::Name() const {
+  const std::string line = usage;
+  return line.substr(0, line.find(' '));
+}
+
+ScriptRunner::ScriptRunner(const CommandTable& commands, std::istream& script, std::ostream& out,
+                           Application& app, ScriptedServices& services,
+                           std::vector<std::string> arguments)
+    : commands_(commands),
+      script_(script),
+      out_(out),
+      app_(app),
+      services_(services),
+      arguments_(std::move(arguments)) {
   services_.modal_loop = [this](Form& form) { RunWhile([&form] { return form.IsShowing(); }); };
 }
 
-void ScriptRunner::Add(const std::string& name, Command command) {
-  commands_[name] = std::move(command);
+void CommandTable::Add(const CommandSpec& spec, Command command) {
+  commands_[spec.Name()] = Entry{spec, std::move(command)};
+}
+
+const CommandTable::Entry* CommandTable::Find(const std::string& name) const {
+  const auto it = commands_.find(name);
+  return it == commands_.end() ? nullptr : &it->second;
+}
+
+void CommandTable::PrintUsage(std::ostream& out) const {
+  for (const auto& command : commands_) out << "  " << command.second.spec.usage << "\n";
 }
 
 FormDirectory::Found ScriptRunner::Resolve(const std::string& name) {
@@ -21,20 +41,20 @@ FormDirectory::Found ScriptRunner::Resolve(const std::string& name) {
   return found;
 }
 
-void ScriptRunner::ExpectArgs(const Words& args, std::size_t min, std::size_t max,
-                              const char* usage) {
-  if (args.size() < min || args.size() > max) throw ScriptError(std::string("usage: ") + usage);
-}
-
 // Commands do not catch: an error a command raises is shown and the script
 // goes on with the state the command left, as the application's top-level
 // handler does.
 void ScriptRunner::RunLine(const Words& words) {
-  const auto it = commands_.find(words.front());
-  if (it == commands_.end()) throw ScriptError("unknown command \"" + words.front() + "\"");
-  const Words args(words.begin() + 1, words.end());
+  const CommandTable::Entry* command = commands_.Find(words.front());
+  if (!command) throw ScriptError("unknown command \"" + words.front() + "\"");
+  const CommandSpec& spec = command->spec;
+  Words args;
+  for (auto word = words.begin() + 1; word != words.end(); ++word)
+    args.push_back(ExpandArguments(*word, arguments_));
+  if (args.size() < spec.min_args || args.size() > spec.max_args)
+    throw ScriptError(std::string("usage: ") + spec.usage);
   try {
-    it->second(*this, args);
+    command->run(*this, args);
   } catch (const BadValue& e) {
     throw ScriptError(e.what());
   } catch (const ScriptError&) {

@@ -15,17 +15,47 @@ namespace lumetta::cli {
 
 using Words = std::vector<std::string>;
 
+constexpr std::size_t kAnyCount = static_cast<std::size_t>(-1);
+
+// A command as the table declares it once: its usage line (the command's
+// name first) and how many words it takes. The runner checks the count and
+// `--help` prints the usage lines.
+struct CommandSpec {
+  const char* usage;
+  std::size_t min_args;
+  std::size_t max_args;
+  std::string Name() const;
+};
+
+class ScriptRunner;
+
+// Every command the scripts know, declared once each.
+class CommandTable {
+ public:
+  using Command = std::function<void(ScriptRunner&, const Words& args)>;
+  struct Entry {
+    CommandSpec spec;
+    Command run;
+  };
+
+  void Add(const CommandSpec& spec, Command command);
+  const Entry* Find(const std::string& name) const;
+  // Every command's usage line, in name order.
+  void PrintUsage(std::ostream& out) const;
+
+ private:
+  std::map<std::string, Entry> commands_;
+};
+
 // Reads a script line by line and runs each command against the application.
 // A command that shows a form modally keeps reading lines here until the
 // form closes, so the script's next lines address the dialog.
 class ScriptRunner {
  public:
-  using Command = std::function<void(ScriptRunner&, const Words& args)>;
-
-  ScriptRunner(std::istream& script, std::ostream& out, Application& app,
-               ScriptedServices& services);
-
-  void Add(const std::string& name, Command command);
+  // `arguments` are what `$1`, `$2`... stand for in the script's words.
+  ScriptRunner(const CommandTable& commands, std::istream& script, std::ostream& out,
+               Application& app, ScriptedServices& services,
+               std::vector<std::string> arguments = {});
   // Runs to the end of the script; returns the exit status.
   int Run();
 
@@ -35,25 +65,24 @@ class ScriptRunner {
 
   // The named control; throws ScriptError when no control has that name.
   FormDirectory::Found Resolve(const std::string& name);
-  // Throws ScriptError unless `args` has between min and max words.
-  static void ExpectArgs(const Words& args, std::size_t min, std::size_t max, const char* usage);
 
  private:
   // Runs lines while `keep_going` holds and lines remain.
   void RunWhile(const std::function<bool()>& keep_going);
   void RunLine(const Words& words);
 
+  const CommandTable& commands_;
   std::istream& script_;
   std::ostream& out_;
   Application& app_;
   ScriptedServices& services_;
-  std::map<std::string, Command> commands_;
+  std::vector<std::string> arguments_;
   int line_number_ = 0;
 };
 
 // The command families; each lives in a file of its own.
-void AddBasicCommands(ScriptRunner& runner);
-void AddFileCommands(ScriptRunner& runner);
-void AddViewCommands(ScriptRunner& runner);
+void AddBasicCommands(CommandTable& runner);
+void AddFileCommands(CommandTable& runner);
+void AddViewCommands(CommandTable& runner);
 
 }  // namespace lumetta::cli

@@ -17,4 +17,10 @@ class ScriptError : public std::runtime_error {
 // quotes. A line whose first non-blank character is '#' has no words.
 std::vector<std::string> SplitWords(const std::string& line);
 
+// `$1` to `$9` in `word` become the script's arguments, and `$1:r` the
+// argument without its extension (as a shell's `:r` modifier), so that one
+// script can name files after the photo it was given. Any other `$` stays.
+// A missing argument is a ScriptError.
+std::string ExpandArguments(const std::string& word, const std::vector<std::string>& arguments);
+
 }  // namespace lumetta::cli

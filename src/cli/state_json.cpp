@@ -77,6 +77,8 @@ std::string StateJson(Application& app) {
   Slot(json, main.history().redo_slot);
   json.Key("modified").Bool(main.DocumentModified());
   json.Key("previewPending").Int(main.history().preview_pending);
+  // Only while the view shows the picture before the preview.
+  if (doc.before_comparison.Shown()) json.Key("shown").String("before");
   json.Key("zoom").Number(doc.View().Scale());
   json.Key("status").BeginArray();
   for (const std::string& panel : main.status_panels) json.String(panel);

@@ -14,7 +14,7 @@ CompositionTab::CompositionTab(Form& form, QWidget* parent) : BoundView(form, pa
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(BuildTemplates(), 1);
   layout->addWidget(BuildBackground());
-  layout->addLayout(binder().PreviewButtons("Button19", "Button23", "Button24"));
+  layout->addLayout(binder().PreviewButtons("Button19", "Button23", "Button24", "Compare"));
 }
 
 // The templates' thumbnails, then what is added to the photo.

@@ -30,7 +30,7 @@ DecorationTab::DecorationTab(Form& form, QWidget* parent) : BoundView(form, pare
   layout->addWidget(BuildCatalogPanel("PN4", "DAMAS", 80, {"SDAL", "RSM"}, {"ShadOn"}), 1);
   layout->addWidget(BuildCatalogPanel("PN5", "ARTOS", 42, {"ArtDal"}, {"SaveProp"}), 1);
   layout->addStretch(0);
-  layout->addLayout(binder().PreviewButtons("Button20", "Button22", "Button21"));
+  layout->addLayout(binder().PreviewButtons("Button20", "Button22", "Button21", "Compare"));
 }
 
 QWidget* DecorationTab::BuildButtonEffects() {

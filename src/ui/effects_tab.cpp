@@ -33,7 +33,7 @@ EffectsTab::EffectsTab(Form& form, QWidget* parent) : BoundView(form, parent) {
   layout->addWidget(binder().Grid("Prev", CatalogGrid()), 1);
   layout->addWidget(BuildColoring());
   layout->addWidget(BuildLight());
-  layout->addLayout(binder().PreviewButtons("PVIEW", "APP", "Button16"));
+  layout->addLayout(binder().PreviewButtons("PVIEW", "APP", "Button16", "Compare"));
 }
 
 QLayout* EffectsTab::BuildPickers() {

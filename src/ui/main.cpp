@@ -66,11 +66,7 @@ int main(int argc, char** argv) {
     services.AddView(view.form_name, view.make);
   window.PlaceInitially();
   window.show();
-  try {
-    app.Start(args.files);
-  } catch (const std::exception& e) {
-    services.ShowError(e.what());
-  }
-  window.Refresh();
+  // As a command: opening a large picture named here shows its progress.
+  window.Act([&app, &args] { app.Start(args.files); });
   return QApplication::exec();
 }

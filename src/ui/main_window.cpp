@@ -1,16 +1,21 @@
 #include "ui/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
 
@@ -22,6 +27,7 @@
 #include "ui/image_view/image_view_widget.h"
 #include "ui/image_view/main_view_hooks.h"
 #include "ui/image_view/view_bar.h"
+#include "ui/long_operation.h"
 #include "ui/menu_bar_view.h"
 #include "ui/qt_services.h"
 #include "ui/qt_text.h"
@@ -45,6 +51,12 @@ QString DraggedFile(const QMimeData* data) {
   return {};
 }
 
+// A widget where a backslash is text the user types.
+bool TakesText(const QWidget* widget) {
+  return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
+         qobject_cast<const QPlainTextEdit*>(widget);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), form_(form) {
@@ -61,6 +73,7 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
   status_size_->setMinimumWidth(kStatusSizeWidth);
   statusBar()->addWidget(status_file_);
   statusBar()->addWidget(status_size_);
+  long_operation_ = std::make_unique<LongOperationIndicator>(statusBar());
   connect(image_view_, &ImageViewWidget::Acted, this, &MainWindow::Refresh);
   connect(&view_bar_->binder(), &FormBinder::Acted, this, &MainWindow::Refresh);
   const RecentFiles& recent = form.recent_files();
@@ -81,6 +94,9 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
   form.close_listeners.push_back([this](Form&) {
     if (isVisible()) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
   });
+  // The key reaches the window whichever of its widgets has the focus (a
+  // thumbnail grid would take it for a search otherwise).
+  qApp->installEventFilter(this);
   Refresh();
 }
 
@@ -179,7 +195,26 @@ void MainWindow::dropEvent(QDropEvent* event) {
   });
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (watched == this && type == QEvent::WindowDeactivate &&
+      form_.document().before_comparison.comparing)
+    Act([this] { form_.SetComparing(false); });
+  if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && isActiveWindow()) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Backslash && !TakesText(QApplication::focusWidget())) {
+      if (!key->isAutoRepeat())
+        Act([this, down = type == QEvent::KeyPress] { form_.SetComparing(down); });
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::Refresh() {
+  // A command that ended the preview (Apply, Cancel) while the key is held
+  // ends the comparison too, so that the view does not keep an old picture.
+  if (form_.document().before_comparison.comparing) form_.SetComparing(true);
   if (auto* qt = dynamic_cast<QtServices*>(&form_.services())) qt->RefreshShownViews();
   setWindowTitle(QtText(form_.caption));
   status_file_->setText(QtText(form_.status_panels[0]));

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QTabWidget;
@@ -13,6 +14,7 @@ class EffectsTab;
 class DecorationTab;
 class CompositionTab;
 class ImageViewWidget;
+class LongOperationIndicator;
 class MenuBarView;
 class SidePanel;
 class ViewBar;
@@ -46,6 +48,10 @@ class MainWindow : public QMainWindow {
   // Open opens it, after the same question about unsaved changes.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  // Holding the backslash key anywhere in the window compares the preview
+  // with the picture before it, as holding "Compare" does; letting go, or
+  // the window losing focus, ends it. The key's auto-repeat is ignored.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void AddLeftPages();
@@ -64,6 +70,7 @@ class MainWindow : public QMainWindow {
   CompositionTab* composition_tab_;
   QLabel* status_file_;
   QLabel* status_size_;
+  std::unique_ptr<LongOperationIndicator> long_operation_;
 };
 
 }  // namespace lumetta

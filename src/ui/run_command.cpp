@@ -1,11 +1,40 @@
 #include "ui/run_command.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <exception>
 
 namespace lumetta {
+namespace {
+
+CommandWatcher* watcher = nullptr;
+
+struct WatchedCommand {
+  WatchedCommand() {
+    if (watcher) watcher->CommandStarted();
+  }
+  ~WatchedCommand() {
+    if (watcher) watcher->CommandEnded();
+  }
+  WatchedCommand(const WatchedCommand&) = delete;
+  WatchedCommand& operator=(const WatchedCommand&) = delete;
+};
+
+}  // namespace
+
+void SetCommandWatcher(CommandWatcher* w) { watcher = w; }
 
 void RunCommand(const std::function<void()>& command, const ErrorSink& show_error) {
+  // Only posted events reach here while a command repaints (user input
+  // waits): one, such as a dropped file's open, goes to the back of the queue.
+  if (watcher && watcher->Repainting()) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [command, show_error] { RunCommand(command, show_error); },
+        Qt::QueuedConnection);
+    return;
+  }
   try {
+    WatchedCommand watched;
     command();
   } catch (const std::exception& e) {
     if (!show_error) throw;

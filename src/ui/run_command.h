@@ -10,7 +10,22 @@ using ErrorSink = std::function<void(const std::string& text)>;
 // Runs a command of a model from a Qt event. Commands do not catch: an error
 // one raises is shown through `show_error`, and the program goes on with the
 // state the command left. Without a sink the error goes on to the
-// application's top-level handler.
+// application's top-level handler. A command asked for while a long one
+// lets the window repaint runs once that one has ended.
 void RunCommand(const std::function<void()>& command, const ErrorSink& show_error);
+
+// Told when each command starts and ends (also by an error), so that a long
+// one can be shown as working.
+class CommandWatcher {
+ public:
+  virtual ~CommandWatcher() = default;
+  virtual void CommandStarted() = 0;
+  virtual void CommandEnded() = 0;
+  // Whether a command is half-way and only letting the window repaint.
+  virtual bool Repainting() const = 0;
+};
+
+// The one watcher, or nullptr.
+void SetCommandWatcher(CommandWatcher* watcher);
 
 }  // namespace lumetta

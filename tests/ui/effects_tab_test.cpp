@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -104,6 +105,52 @@ TEST_F(EffectsTabTest, DoubleClickPreviewsAndCancelTakesItBack) {
   EXPECT_EQ(app->main_form().history().preview_pending, History::kPreviewPending);
   tab->findChild<QPushButton*>("Button16")->click();
   EXPECT_TRUE(testing::SamePixels(app->main_form().MainPicture(), before));
+  EXPECT_EQ(out.str().find("error"), std::string::npos) << out.str();
+}
+
+// Holding the backslash key (its auto-repeat changes nothing) or the
+// "Compare" button shows the picture before the preview; letting go shows
+// the preview again. The document keeps the preview throughout.
+TEST_F(EffectsTabTest, BackslashAndCompareShowThePictureBeforeThePreview) {
+  auto* category = tab->findChild<QComboBox*>("EFBox");
+  category->setCurrentIndex(kDistortionCategory);
+  emit category->activated(kDistortionCategory);
+  ASSERT_TRUE(ThumbnailsLoaded());
+  const BeforeComparison& compare = app->main_form().document().before_comparison;
+  const auto key = [this](QEvent::Type type, bool repeat) {
+    QKeyEvent event(type, Qt::Key_Backslash, Qt::NoModifier, "\\", repeat);
+    QApplication::sendEvent(grid, &event);
+  };
+  window->activateWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(window->isActiveWindow());
+  key(QEvent::KeyPress, false);
+  EXPECT_FALSE(compare.comparing) << "no preview, nothing to compare";
+  key(QEvent::KeyRelease, false);
+
+  DoubleClick(4);
+  const Bitmap32 preview = app->main_form().MainPicture();
+  key(QEvent::KeyPress, false);
+  EXPECT_TRUE(compare.Shown().has_value());
+  key(QEvent::KeyRelease, true);
+  key(QEvent::KeyPress, true);
+  EXPECT_TRUE(compare.comparing);
+  key(QEvent::KeyRelease, false);
+  EXPECT_FALSE(compare.comparing);
+
+  auto* button = tab->findChild<QPushButton*>("Compare");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), "Compare");
+  const QPointF at(button->width() / 2.0, button->height() / 2.0);
+  QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(button, &press);
+  EXPECT_TRUE(compare.Shown().has_value());
+  EXPECT_TRUE(testing::SamePixels(app->main_form().MainPicture(), preview));
+  QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(button, &release);
+  EXPECT_FALSE(compare.comparing);
   EXPECT_EQ(out.str().find("error"), std::string::npos) << out.str();
 }
 

@@ -8,17 +8,23 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QThread>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "core/error.h"
+#include "core/image/progress.h"
 #include "core/io/picture_files.h"
 #include "core/shell/application.h"
 #include "core/shell/settings_files.h"
 #include "core/shell/settings_store.h"
+#include "ui/long_operation.h"
 #include "ui/qt_services.h"
 #include "ui/side_panel.h"
 
@@ -157,6 +163,67 @@ TEST_F(MainWindowTest, ExitWritesThePlacementOfTheWindowAsItIsNow) {
   EXPECT_EQ(written.height, window->height());
   EXPECT_EQ(written.left, window->pos().x());
   EXPECT_EQ(written.width, 700);
+}
+
+// A command that reports progress for longer than the delay shows the bar
+// and the wait cursor while it works, and both go when it ends, also by an
+// error; a quick one shows nothing.
+TEST_F(MainWindowTest, LongCommandShowsItsProgressAndAWaitCursor) {
+  auto* bar = window->statusBar()->findChild<QProgressBar*>("LongOperationProgress");
+  ASSERT_NE(bar, nullptr);
+  struct Seen {
+    bool bar = false;
+    bool wait_cursor = false;
+    int value = 0;
+  };
+  const auto command = [bar](int rows, int sleep_ms, Seen& seen) {
+    RowProgress progress(0, rows);
+    for (int y = 0; y < rows; ++y) {
+      progress.Row(y);
+      QThread::msleep(static_cast<unsigned long>(sleep_ms));
+    }
+    seen.bar = bar->isVisible();
+    const QCursor* cursor = QApplication::overrideCursor();
+    seen.wait_cursor = cursor && cursor->shape() == Qt::WaitCursor;
+    seen.value = bar->value();
+  };
+  const int delay_rows = LongOperationIndicator::kDelayMs / 10;
+
+  Seen quick;
+  window->Act([&] { command(4 * delay_rows, 0, quick); });
+  EXPECT_FALSE(quick.bar);
+  EXPECT_FALSE(quick.wait_cursor);
+
+  // A command asked for while the slow one repaints the window runs after it.
+  bool working = false;
+  std::optional<bool> second_ran_while_working;
+  QMetaObject::invokeMethod(
+      qApp, [&] { window->Act([&] { second_ran_while_working = working; }); },
+      Qt::QueuedConnection);
+  Seen slow;
+  window->Act([&] {
+    working = true;
+    command(2 * delay_rows, 10, slow);
+    working = false;
+  });
+  QApplication::processEvents();
+  EXPECT_EQ(second_ran_while_working, std::optional<bool>(false));
+  EXPECT_TRUE(slow.bar);
+  EXPECT_TRUE(slow.wait_cursor);
+  EXPECT_GT(slow.value, bar->maximum() / 3);
+  EXPECT_FALSE(bar->isVisible());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  Seen failed;
+  window->Act([&] {
+    command(2 * delay_rows, 10, failed);
+    throw Error("The effect stopped.");
+  });
+  EXPECT_TRUE(failed.bar);
+  EXPECT_FALSE(bar->isVisible());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  ASSERT_EQ(services.errors.size(), 1u);
+  EXPECT_EQ(services.errors[0], "The effect stopped.");
 }
 
 }  // namespace

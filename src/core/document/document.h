@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/document/before_view.h"
 #include "core/document/document_controls.h"
 #include "core/document/layer.h"
 #include "core/document/layer_collection.h"
@@ -78,6 +79,9 @@ class Document {
   // `DocumentModified`: set by the owner's change handler and by the
   // commands that change the document without the view reporting it.
   bool modified = false;
+  // The view's "before" of a preview while the user compares; the view
+  // paints it, nothing else in the document changes.
+  BeforeComparison before_comparison;
   // Given to the rubber band at every selection.
   ResizingHandler resizing_handler;
   // The crop dialog's chosen ratio, width over height, that a crop rectangle

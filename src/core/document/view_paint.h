@@ -29,16 +29,18 @@ enum class BandPainting { kDraw, kLeaveOut };
 // Draws the main picture and every visible layer, in stack order, into `dst`
 // through `mapping`, only inside `clip`: picture layers with their draw mode,
 // master alpha and filter, tool layers by their paint handler, the rubber
-// band (when drawn) as its frame and handles.
+// band (when drawn) as its frame and handles. With `before`, the pictures
+// before a preview are painted in place of the ones it changed.
 void PaintDocument(const Document& doc, Bitmap32& dst, const PictureMapping& mapping,
                    const Rect& clip, ScalerScratch& scratch,
-                   BandPainting band = BandPainting::kDraw);
+                   BandPainting band = BandPainting::kDraw, const BeforeView* before = nullptr);
 
 // Paints the view's buffer (the size of the view's client area): the
 // background, then the document at the view's zoom and scroll. A large area
 // is split into bands painted at the same time, each with its own scratch
 // lines kept from paint to paint; every pixel comes out as one band would
 // paint it. Tool layers' paint handlers always run on the calling thread.
+// While the user compares a preview, the picture before it is painted.
 class ViewPainter {
  public:
   void Paint(const Document& doc, const EditorBackground& background, Bitmap32& buffer,

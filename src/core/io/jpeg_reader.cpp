@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/image/progress.h"
 #include "core/io/file_errors.h"
 #include "core/io/jpeg_errors.h"
 #include "core/io/picture_decoders.h"
@@ -58,13 +59,14 @@ void CmykToBgra(const std::uint8_t* s, Color32* d, int w, bool inverted) {
   }
 }
 
-bool ReadPixels(JpegDecoder* d, Bitmap32* out, std::uint8_t* cmyk_row) {
+bool ReadPixels(JpegDecoder* d, Bitmap32* out, std::uint8_t* cmyk_row, RowProgress* progress) {
   if (setjmp(d->errors.jump)) return false;
   jpeg_start_decompress(&d->cinfo);
   j_decompress_ptr cinfo = &d->cinfo;
   const int w = static_cast<int>(cinfo->output_width);
   while (cinfo->output_scanline < cinfo->output_height) {
     const int y = static_cast<int>(cinfo->output_scanline);
+    progress->Row(y);
     if (cmyk_row) {
       JSAMPROW row = cmyk_row;
       jpeg_read_scanlines(cinfo, &row, 1);
@@ -108,7 +110,9 @@ Bitmap32 DecodeJpeg(ByteSpan data, const std::string& name, const DecodeLimits& 
   Bitmap32 picture(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height));
   std::vector<std::uint8_t> cmyk_row;
   if (cinfo.out_color_space == JCS_CMYK) cmyk_row.resize(std::size_t{cinfo.image_width} * 4);
-  if (!ReadPixels(d.get(), &picture, cmyk_row.empty() ? nullptr : cmyk_row.data())) fail();
+  RowProgress progress(0, picture.Height());
+  if (!ReadPixels(d.get(), &picture, cmyk_row.empty() ? nullptr : cmyk_row.data(), &progress))
+    fail();
   return picture;
 }
 

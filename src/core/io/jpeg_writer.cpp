@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/error.h"
+#include "core/image/progress.h"
 #include "core/io/jpeg_errors.h"
 #include "core/io/picture_decoders.h"
 
@@ -22,7 +23,7 @@ struct JpegEncoder {
 };
 
 // Holds only plain data: libjpeg may longjmp out of it (see jpeg_errors.h).
-bool Compress(JpegEncoder* e, const Bitmap32* picture, int quality) {
+bool Compress(JpegEncoder* e, const Bitmap32* picture, int quality, RowProgress* progress) {
   if (setjmp(e->errors.jump)) return false;
   jpeg_create_compress(&e->cinfo);
   e->created = true;
@@ -43,6 +44,7 @@ bool Compress(JpegEncoder* e, const Bitmap32* picture, int quality) {
   while (cinfo->next_scanline < cinfo->image_height) {
     JSAMPROW rows[16];
     const int y = static_cast<int>(cinfo->next_scanline);
+    progress->Row(y);
     const int n = std::min(16, picture->Height() - y);
     for (int i = 0; i < n; ++i) {
       rows[i] = const_cast<JSAMPROW>(reinterpret_cast<const JSAMPLE*>(picture->Row(y + i)));
@@ -70,7 +72,8 @@ Bytes EncodeJpeg(const Bitmap32& picture, int quality) {
   if (picture.Empty()) throw Error("An empty picture cannot be saved.");
   std::unique_ptr<JpegEncoder, EncoderDeleter> e(new JpegEncoder{});
   InstallJpegErrors(reinterpret_cast<j_common_ptr>(&e->cinfo), &e->errors);
-  if (!Compress(e.get(), &picture, quality)) {
+  RowProgress progress(0, picture.Height());
+  if (!Compress(e.get(), &picture, quality, &progress)) {
     throw Error(std::string("The JPEG picture could not be made: ") + e->errors.message + ".");
   }
   return Bytes(e->buffer, e->buffer + e->size);

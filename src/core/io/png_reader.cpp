@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/image/progress.h"
 #include "core/io/file_errors.h"
 #include "core/io/flatten_alpha.h"
 #include "core/io/picture_decoders.h"
@@ -26,6 +27,8 @@ struct PngDecoder {
   bool has_alpha = false;
   // The bytes of one row as the file stores them, before any widening.
   std::size_t file_row_bytes = 0;
+  // 7 for an interlaced file, else 1.
+  int passes = 1;
   // How libpng leaves each row in the picture's memory, before our own pass.
   enum Layout { kBgra, kPaletteIndexes, kRgb } layout = kBgra;
   ~PngDecoder() { png_destroy_read_struct(&png, &info, nullptr); }
@@ -58,7 +61,7 @@ bool ReadHeader(PngDecoder* d) {
   d->file_row_bytes = png_get_rowbytes(png, info);
   const int color_type = png_get_color_type(png, info);
   d->has_alpha = (color_type & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS);
-  png_set_interlace_handling(png);
+  d->passes = png_set_interlace_handling(png);
   if (color_type == PNG_COLOR_TYPE_PALETTE) {
     // One byte per index; ExpandPalette checks them (libpng would draw a bad one black).
     d->layout = PngDecoder::kPaletteIndexes;
@@ -86,9 +89,14 @@ bool ReadHeader(PngDecoder* d) {
   return true;
 }
 
-bool ReadRows(PngDecoder* d, png_bytepp rows) {
+// What png_read_image does, a row at a time so that the progress is told.
+bool ReadRows(PngDecoder* d, png_bytepp rows, std::uint32_t height, RowProgress* progress) {
   if (setjmp(png_jmpbuf(d->png))) return false;
-  png_read_image(d->png, rows);
+  for (int pass = 0; pass < d->passes; ++pass)
+    for (std::uint32_t y = 0; y < height; ++y) {
+      progress->Row(std::int64_t{pass} * height + y);
+      png_read_row(d->png, rows[y], nullptr);
+    }
   png_read_end(d->png, nullptr);
   return true;
 }
@@ -219,7 +227,8 @@ Bitmap32 DecodePng(ByteSpan data, const std::string& name, const DecodeLimits& l
     rows[y] =
         reinterpret_cast<png_bytep>(picture.Row(static_cast<int>(y))) + kRowOffset[d->layout] * w;
   }
-  if (!ReadRows(d.get(), rows.data())) fail();
+  RowProgress progress(0, std::int64_t{d->passes} * h);
+  if (!ReadRows(d.get(), rows.data(), h, &progress)) fail();
   if (d->layout == PngDecoder::kPaletteIndexes) {
     ExpandPalette(d->png, d->info, picture, name);
   } else if (d->layout == PngDecoder::kRgb) {

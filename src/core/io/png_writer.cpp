@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/image/progress.h"
 #include "core/io/picture_decoders.h"
 
 namespace lumetta {
@@ -53,7 +54,8 @@ void PackRow(const Color32* s, std::uint8_t* d, int n, int channels) {
 }
 
 // Holds only plain data: libpng may longjmp out of it.
-bool Write(PngEncoder* e, const Bitmap32* picture, int channels, png_bytep row) {
+bool Write(PngEncoder* e, const Bitmap32* picture, int channels, png_bytep row,
+           RowProgress* progress) {
   if (setjmp(png_jmpbuf(e->png))) return false;
   png_set_write_fn(e->png, e, WriteToMemory, Flush);
   png_set_IHDR(e->png, e->info, static_cast<png_uint_32>(picture->Width()),
@@ -62,6 +64,7 @@ bool Write(PngEncoder* e, const Bitmap32* picture, int channels, png_bytep row) 
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(e->png, e->info);
   for (int y = 0; y < picture->Height(); ++y) {
+    progress->Row(y);
     PackRow(picture->Row(y), row, picture->Width(), channels);
     png_write_row(e->png, row);
   }
@@ -80,7 +83,8 @@ Bytes EncodePng(const Bitmap32& picture, PngChannels kept) {
   const int channels = kept == PngChannels::kRgba ? 4 : 3;
   std::vector<png_byte> row(static_cast<std::size_t>(picture.Width()) * channels);
   e->out.reserve(static_cast<std::size_t>(picture.PixelCount()));
-  if (!Write(e.get(), &picture, channels, row.data())) {
+  RowProgress progress(0, picture.Height());
+  if (!Write(e.get(), &picture, channels, row.data(), &progress)) {
     throw Error(std::string("The PNG picture could not be made: ") + e->message + ".");
   }
   return std::move(e->out);

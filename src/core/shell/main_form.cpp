@@ -5,6 +5,7 @@
 #include "core/document/layer_panel.h"
 #include "core/document/selection_resizing.h"
 #include "core/document/zoom.h"
+#include "core/history/before_preview.h"
 #include "core/io/picture_files.h"
 #include "core/shell/data_folder.h"
 
@@ -26,6 +27,7 @@ TMainForm::TMainForm(Services& services, std::string data_folder)
       gif_type_(services) {
   caption = "Lumetta";
   document_.on_change = [this] { ImgViewChange(); };
+  document_.before_comparison.source = [this] { return BeforePreview(history_); };
   document_.resizing_handler = [this](const FloatRect& old_location, FloatRect& new_location,
                                       DragState state, Modifiers modifiers) {
     if (auto size = OnSelectionResizing(document_, old_location, new_location, state, modifiers))
@@ -71,6 +73,14 @@ bool TMainForm::KeyDown(const std::string& keys) {
     return true;
   }
   return false;
+}
+
+void TMainForm::SetComparing(bool on) {
+  if (on && !BeforePreview(history_)) on = false;
+  compare_button.checked = on;
+  if (document_.before_comparison.comparing == on) return;
+  document_.before_comparison.comparing = on;
+  document_.Invalidate();
 }
 
 void TMainForm::ImgViewChange() {

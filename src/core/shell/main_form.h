@@ -125,6 +125,12 @@ class TMainForm : public Form {
   void Timer1Timer();
   // A key the menus do not take ("Del", "Escape"); returns whether it acted.
   bool KeyDown(const std::string& keys);
+  // Held down (the "Compare" button or the backslash key), the view shows
+  // the picture as it was before the preview the tabs show; let go, the
+  // preview again. Only the view changes; nothing happens without a preview.
+  void SetComparing(bool on);
+  // `Compare`'s handler: down or up as the button's state says.
+  void CompareChange() { SetComparing(compare_button.checked); }
 
   // The view's change notification.
   void ImgViewChange();
@@ -248,6 +254,8 @@ class TMainForm : public Form {
   Button site_button{"Site"};                // `btnSite`: the product's web page
   Button actual_size_button{"Actual Size"};  // `btnActualSize`: zoom 100%
   Button fit_button{"Fit To Window"};        // `btnFitToWindow`: the whole picture in view
+  // `Compare`, beside each tab's preview buttons: on while held down.
+  CheckBox compare_button{"Compare"};
 
   // The product's pages and the support address.
   static constexpr const char* kWebPage = "https://lumetta.example.org/";

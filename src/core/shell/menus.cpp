@@ -159,7 +159,9 @@ void TMainForm::RegisterButtons() {
   Register("btnSite", site_button, [this] { N28Click(); });
   Register("btnActualSize", actual_size_button, [this] { ActualSizeClick(document_); });
   Register("btnFitToWindow", fit_button, [this] { FitToWindowClick(document_); });
+  Register("Compare", compare_button, LUMETTA_HANDLER(TMainForm, CompareChange));
   restore_button.hint = "Cancel all effects";
+  compare_button.hint = "Hold to see the picture before the preview (or hold \\)";
 }
 
 void TMainForm::RegisterStartPanel() {

@@ -91,8 +91,19 @@ QLabel* FormBinder::ColorSwatch(const std::string& name) {
   return swatch;
 }
 
+// Pressing sets the box on and letting go sets it off, each through its
+// handler; the face never shows a checked state that could fight the press.
+QPushButton* FormBinder::HoldButton(const std::string& name) {
+  const auto& check = Expect<lumetta::CheckBox>(name, "a hold button");
+  auto* push = new QPushButton(parent_);
+  connect(push, &QAbstractButton::pressed, this, [this, name] { Set(name, "on"); });
+  connect(push, &QAbstractButton::released, this, [this, name] { Set(name, "off"); });
+  Bind(name, push, [push, &check] { push->setText(QtCaption(check.caption)); });
+  return push;
+}
+
 QHBoxLayout* FormBinder::PreviewButtons(const std::string& preview, const std::string& apply,
-                                        const std::string& cancel) {
+                                        const std::string& cancel, const std::string& compare) {
   auto* row = new QHBoxLayout;
   QPushButton* first = PushButton(preview);
   QFont bold = first->font();
@@ -101,6 +112,7 @@ QHBoxLayout* FormBinder::PreviewButtons(const std::string& preview, const std::s
   row->addWidget(first);
   row->addWidget(PushButton(apply));
   row->addWidget(PushButton(cancel));
+  row->addWidget(HoldButton(compare));
   return row;
 }
 

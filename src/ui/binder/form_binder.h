@@ -80,9 +80,12 @@ class FormBinder : public QObject {
   QToolButton* ColorButton(const std::string& name);
   // A check box or radio button shown as a button that stays down while on.
   QToolButton* ToggleButton(const std::string& name);
-  // The previewing tabs' row: a bold Preview, then Apply and Cancel.
+  // A check box shown as a push button that is on only while held down.
+  QPushButton* HoldButton(const std::string& name);
+  // The previewing tabs' row: a bold Preview, then Apply, Cancel and the
+  // hold button that shows the picture before the preview.
   QHBoxLayout* PreviewButtons(const std::string& preview, const std::string& apply,
-                              const std::string& cancel);
+                              const std::string& cancel, const std::string& compare);
   // Radio buttons stay exclusive through the model, not through Qt.
   QRadioButton* RadioButton(const std::string& name);
   QCheckBox* CheckBox(const std::string& name);

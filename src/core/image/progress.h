@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+namespace lumetta {
+
+// Long loops (reading and writing pictures, the heavy effects) say how far
+// they are, so that a window can show a progress bar and stay painted. A
+// loop reports once per band of rows, never per pixel; with no listener a
+// report costs one load and one compare. Only the thread that installed the
+// listener reports, so a listener never runs on a worker thread: a split
+// loop reports from its part on the calling thread, which runs alongside
+// the others and stands for them.
+class ProgressListener {
+ public:
+  virtual ~ProgressListener() = default;
+  // `done` of `total` units of the running operation, 0 <= done <= total.
+  virtual void Progress(std::int64_t done, std::int64_t total) = 0;
+};
+
+// Installs `listener` for the calling thread; nullptr removes it.
+void SetProgressListener(ProgressListener* listener);
+
+// The progress of one loop over rows [begin, end) of `begin`..`end`, told
+// as the fraction of them done. Made once before the loop (not per pixel).
+class RowProgress {
+ public:
+  RowProgress(std::int64_t begin, std::int64_t end);
+  // Row `y` is about to be worked on.
+  void Row(std::int64_t y) {
+    if (listener_ && y >= next_) Report(y);
+  }
+
+ private:
+  void Report(std::int64_t y);
+
+  ProgressListener* listener_;
+  std::int64_t begin_;
+  std::int64_t end_;
+  std::int64_t next_;
+  std::int64_t band_;
+};
+
+}  // namespace lumetta

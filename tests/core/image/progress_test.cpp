@@ -1,0 +1,49 @@
+// Long loops tell their progress a band of rows at a time, only on the
+// thread that listens.
+#include "core/image/progress.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "testing/progress_recorder.h"
+
+namespace lumetta {
+namespace {
+
+// 1000 rows from row 10: a band is 1000 / 100 = 10 rows, so rows 10, 20, ...
+// 1000 report 0, 10, ... 990 of 1000: 100 reports.
+TEST(ProgressTest, OneReportABandOfRows) {
+  testing::ProgressRecorder recorder;
+  RowProgress progress(10, 1010);
+  for (int y = 10; y < 1010; ++y) progress.Row(y);
+  ASSERT_EQ(recorder.reports.size(), 100u);
+  EXPECT_EQ(recorder.reports.front(), std::make_pair(std::int64_t{0}, std::int64_t{1000}));
+  EXPECT_EQ(recorder.reports[1], std::make_pair(std::int64_t{10}, std::int64_t{1000}));
+  EXPECT_EQ(recorder.reports.back(), std::make_pair(std::int64_t{990}, std::int64_t{1000}));
+}
+
+// Fewer rows than reports: every row is a band.
+TEST(ProgressTest, ShortLoopsReportEveryRow) {
+  testing::ProgressRecorder recorder;
+  RowProgress progress(0, 3);
+  for (int y = 0; y < 3; ++y) progress.Row(y);
+  EXPECT_EQ(recorder.reports.size(), 3u);
+}
+
+TEST(ProgressTest, OtherThreadsAndLoopsWithoutAListenerTellNothing) {
+  {
+    testing::ProgressRecorder recorder;
+    std::thread worker([] {
+      RowProgress progress(0, 50);
+      for (int y = 0; y < 50; ++y) progress.Row(y);
+    });
+    worker.join();
+    EXPECT_TRUE(recorder.reports.empty());
+  }
+  RowProgress unheard(0, 50);
+  for (int y = 0; y < 50; ++y) unheard.Row(y);
+}
+
+}  // namespace
+}  // namespace lumetta
