@@ -7,7 +7,7 @@
 
 #include "core/effects/filters/parallel_rows.h"
 #include "core/error.h"
-#include "core/geometry/blank_like.h"
+#include "core/image/blank_like.h"
 
 namespace lumetta {
 namespace {
