@@ -74,12 +74,12 @@ int main(int argc, char** argv) {
   Write(root / "bmp_fuzz", "a.bmp", EncodeBmp32(Sample(5, 3, true)));
   Write(root / "jpeg_fuzz", "a.jpg", EncodeJpeg(Sample(20, 12, false), 75));
   // A phone photo held sideways: EXIF with its orientation, XMP, an ICC profile.
-  const Bytes photo = testing::CameraJpeg(
+  const Bytes photo = lumetta::testing::CameraJpeg(
       Sample(20, 12, false), {.exif = {{"Exif.Image.Make", "Camera"},
                                        {"Exif.Image.Orientation", "6"},
                                        {"Exif.Photo.DateTimeOriginal", "2024:05:06 07:08:09"}},
                               .xmp = {{"Xmp.tiff.Orientation", "6"}},
-                              .icc = testing::SmallIccProfile(),
+                              .icc = lumetta::testing::SmallIccProfile(),
                               .thumbnail = true});
   Write(root / "jpeg_fuzz", "b.jpg", photo);
   Write(root / "jpeg_metadata_fuzz", "b.jpg", photo);
