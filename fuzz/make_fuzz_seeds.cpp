@@ -7,6 +7,7 @@
 #include "core/io/file_bytes.h"
 #include "core/io/metafile_builders.h"
 #include "core/io/picture_decoders.h"
+#include "testing/exif_photos.h"
 
 namespace lumetta {
 namespace {
@@ -72,6 +73,16 @@ int main(int argc, char** argv) {
   const std::filesystem::path root = argv[1];
   Write(root / "bmp_fuzz", "a.bmp", EncodeBmp32(Sample(5, 3, true)));
   Write(root / "jpeg_fuzz", "a.jpg", EncodeJpeg(Sample(20, 12, false), 75));
+  // A phone photo held sideways: EXIF with its orientation, XMP, an ICC profile.
+  const Bytes photo = lumetta::testing::CameraJpeg(
+      Sample(20, 12, false), {.exif = {{"Exif.Image.Make", "Camera"},
+                                       {"Exif.Image.Orientation", "6"},
+                                       {"Exif.Photo.DateTimeOriginal", "2024:05:06 07:08:09"}},
+                              .xmp = {{"Xmp.tiff.Orientation", "6"}},
+                              .icc = lumetta::testing::SmallIccProfile(),
+                              .thumbnail = true});
+  Write(root / "jpeg_fuzz", "b.jpg", photo);
+  Write(root / "jpeg_metadata_fuzz", "b.jpg", photo);
   Write(root / "png_fuzz", "a.png", EncodePng(Sample(7, 5, false)));
   Write(root / "gif_fuzz", "a.gif", EncodeGif(Sample(9, 6, false), GifDepth::kAuto));
   Write(root / "gif_fuzz", "b.gif", EncodeGif(Sample(9, 6, false), GifDepth::kVga16));

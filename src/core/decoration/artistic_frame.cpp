@@ -1,8 +1,8 @@
 #include "core/decoration/artistic_frame.h"
 
 #include "core/error.h"
-#include "core/geometry/blank_like.h"
-#include "core/geometry/quarter_turns.h"
+#include "core/image/blank_like.h"
+#include "core/image/quarter_turns.h"
 #include "core/image/rounding.h"
 
 namespace lumetta {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/composition/fills.h"
-#include "core/geometry/blank_like.h"
+#include "core/image/blank_like.h"
 #include "core/image/rounding.h"
 
 namespace lumetta {

@@ -120,6 +120,7 @@ void Document::RemoveAllLayers() {
 
 void Document::ResetDocument() {
   RemoveAllLayers();
+  photo_metadata = {};
   SetScale(1);
 }
 

@@ -9,6 +9,7 @@
 #include "core/document/layer_collection.h"
 #include "core/document/view_geometry.h"
 #include "core/image/bitmap32.h"
+#include "core/io/photo_metadata.h"
 
 namespace lumetta {
 
@@ -54,7 +55,8 @@ class Document {
   void DestroyLayer(PositionedLayer& layer);
   // Removes every layer and forgets the rubber band.
   void RemoveAllLayers();
-  // Deselects, removes every layer and sets the zoom to 100%.
+  // Deselects, removes every layer, forgets the photo metadata and sets the
+  // zoom to 100%.
   void ResetDocument();
 
   // Gives the main picture new pixels and size as loading a file into it
@@ -82,6 +84,9 @@ class Document {
   // The view's "before" of a preview while the user compares; the view
   // paints it, nothing else in the document changes.
   BeforeComparison before_comparison;
+  // What the photo the document was opened from carried, for saving it as
+  // a JPEG again; none for a new, pasted or project picture.
+  PhotoMetadata photo_metadata;
   // Given to the rubber band at every selection.
   ResizingHandler resizing_handler;
   // The crop dialog's chosen ratio, width over height, that a crop rectangle

@@ -6,8 +6,8 @@
 #include "core/document/layer_geometry.h"
 #include "core/document/layer_panel.h"
 #include "core/error.h"
-#include "core/geometry/blank_like.h"
 #include "core/geometry/crop_previews.h"
+#include "core/image/blank_like.h"
 #include "core/image/rounding.h"
 
 namespace lumetta {

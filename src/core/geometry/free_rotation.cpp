@@ -5,8 +5,8 @@
 #include "core/document/layer_panel.h"
 #include "core/effects/filters/parallel_rows.h"
 #include "core/error.h"
-#include "core/geometry/blank_like.h"
 #include "core/image/bitmap_ops.h"
+#include "core/image/blank_like.h"
 #include "core/image/rounding.h"
 
 namespace lumetta {

@@ -1,7 +1,7 @@
 #include "core/geometry/layer_turns.h"
 
 #include "core/error.h"
-#include "core/geometry/quarter_turns.h"
+#include "core/image/quarter_turns.h"
 
 namespace lumetta {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "core/effects/filters/parallel_rows.h"
 #include "core/error.h"
-#include "core/geometry/blank_like.h"
 #include "core/geometry/resample_passes.h"
+#include "core/image/blank_like.h"
 
 namespace lumetta {
 namespace {

@@ -1,8 +1,12 @@
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/image/progress.h"
+#include "core/io/exif_orientation.h"
 #include "core/io/file_errors.h"
 #include "core/io/jpeg_errors.h"
 #include "core/io/picture_decoders.h"
@@ -12,6 +16,12 @@ namespace {
 
 // Progressive files may repeat scans without end; real ones use a dozen or so.
 constexpr int kMaxScans = 500;
+
+// What opens the APP1 segments a photo's metadata lives in.
+constexpr std::string_view kExifHeader{"Exif\0\0", 6};
+constexpr std::string_view kXmpHeader{"http://ns.adobe.com/xap/1.0/\0", 29};
+// The most a marker segment can hold: each is kept whole.
+constexpr unsigned kWholeMarker = 0xFFFF;
 
 struct JpegDecoder {
   jpeg_decompress_struct cinfo;
@@ -38,11 +48,45 @@ bool ReadHeader(JpegDecoder* d, const std::uint8_t* data, std::size_t size) {
   d->progress.progress_monitor = LimitScans;
   d->cinfo.progress = &d->progress;
   jpeg_mem_src(&d->cinfo, data, static_cast<unsigned long>(size));
+  // EXIF and XMP (APP1) and the ICC profile's chunks (APP2).
+  jpeg_save_markers(&d->cinfo, JPEG_APP0 + 1, kWholeMarker);
+  jpeg_save_markers(&d->cinfo, JPEG_APP0 + 2, kWholeMarker);
   jpeg_read_header(&d->cinfo, TRUE);
   const bool cmyk = d->cinfo.jpeg_color_space == JCS_CMYK || d->cinfo.jpeg_color_space == JCS_YCCK;
   // Blue, green, red, 255: a Bitmap32 row as it lies in memory, with no pass of our own.
   d->cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
   return true;
+}
+
+// libjpeg joins the profile's chunks and checks their numbering; it hands
+// back memory of malloc's that the caller frees.
+bool ReadIccProfile(JpegDecoder* d, JOCTET** profile, unsigned* size) {
+  if (setjmp(d->errors.jump)) return false;
+  return jpeg_read_icc_profile(&d->cinfo, profile, size);
+}
+
+std::vector<std::uint8_t> IccProfile(JpegDecoder* d) {
+  JOCTET* profile = nullptr;
+  unsigned size = 0;
+  std::vector<std::uint8_t> kept;
+  if (ReadIccProfile(d, &profile, &size) && profile) kept.assign(profile, profile + size);
+  std::free(profile);
+  return kept;
+}
+
+// The payload after `header` of the first APP1 segment that starts with it.
+std::vector<std::uint8_t> App1Payload(const jpeg_decompress_struct& cinfo,
+                                      std::string_view header) {
+  for (jpeg_saved_marker_ptr m = cinfo.marker_list; m; m = m->next) {
+    if (m->marker != JPEG_APP0 + 1 || m->data_length < header.size()) continue;
+    if (std::memcmp(m->data, header.data(), header.size()) != 0) continue;
+    return {m->data + header.size(), m->data + m->data_length};
+  }
+  return {};
+}
+
+PhotoMetadata SavedMetadata(JpegDecoder* d) {
+  return {App1Payload(d->cinfo, kExifHeader), App1Payload(d->cinfo, kXmpHeader), IccProfile(d)};
 }
 
 // Photoshop stores CMYK inverted and says so with an Adobe marker.
@@ -92,7 +136,7 @@ struct DecoderDeleter {
 
 }  // namespace
 
-Bitmap32 DecodeJpeg(ByteSpan data, const std::string& name, const DecodeLimits& limits) {
+Photo DecodeJpegPhoto(ByteSpan data, const std::string& name, const DecodeLimits& limits) {
   std::unique_ptr<JpegDecoder, DecoderDeleter> d(new JpegDecoder{});
   InstallJpegErrors(reinterpret_cast<j_common_ptr>(&d->cinfo), &d->errors);
   auto fail = [&] {
@@ -110,10 +154,16 @@ Bitmap32 DecodeJpeg(ByteSpan data, const std::string& name, const DecodeLimits& 
   Bitmap32 picture(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height));
   std::vector<std::uint8_t> cmyk_row;
   if (cinfo.out_color_space == JCS_CMYK) cmyk_row.resize(std::size_t{cinfo.image_width} * 4);
+  PhotoMetadata metadata = SavedMetadata(d.get());
   RowProgress progress(0, picture.Height());
   if (!ReadPixels(d.get(), &picture, cmyk_row.empty() ? nullptr : cmyk_row.data(), &progress))
     fail();
-  return picture;
+  const int orientation = ExifOrientation(metadata.exif);
+  return {TurnUpright(std::move(picture), orientation), std::move(metadata)};
+}
+
+Bitmap32 DecodeJpeg(ByteSpan data, const std::string& name, const DecodeLimits& limits) {
+  return DecodeJpegPhoto(data, name, limits).picture;
 }
 
 }  // namespace lumetta

@@ -25,7 +25,10 @@ struct DecodeLimits {
 };
 
 Bitmap32 DecodeBmp(ByteSpan data, const std::string& name, const DecodeLimits& limits = {});
+// A JPEG comes out upright by its EXIF orientation.
 Bitmap32 DecodeJpeg(ByteSpan data, const std::string& name, const DecodeLimits& limits = {});
+// The same with the metadata that saving it as a JPEG again keeps.
+Photo DecodeJpegPhoto(ByteSpan data, const std::string& name, const DecodeLimits& limits = {});
 Bitmap32 DecodePng(ByteSpan data, const std::string& name, const DecodeLimits& limits = {});
 Bitmap32 DecodeGif(ByteSpan data, const std::string& name, const DecodeLimits& limits = {});
 Bitmap32 DecodeIco(ByteSpan data, const std::string& name, const DecodeLimits& limits = {});

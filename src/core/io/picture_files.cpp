@@ -53,14 +53,22 @@ Bitmap32 LoadFromFile(const std::string& path) {
   return decode(bytes, path, {});
 }
 
+Photo LoadPhotoFile(const std::string& path) {
+  const PictureFormat* format = ReadFormat(path);
+  if (format && format->id == PictureFormatId::kJpeg)
+    return DecodeJpegPhoto(ReadFileBytes(path), path);
+  return {LoadFromFile(path), {}};
+}
+
 Bitmap32 LoadGifFile(const std::string& path) { return DecodeGif(ReadFileBytes(path), path); }
 
 void SaveBmp32(const Bitmap32& picture, const std::string& path) {
   WriteFileAtomically(path, EncodeBmp32(picture));
 }
 
-void SaveJpeg(const Bitmap32& picture, const std::string& path, int quality) {
-  WriteFileAtomically(path, EncodeJpeg(picture, quality));
+void SaveJpeg(const Bitmap32& picture, const std::string& path, int quality,
+              const PhotoMetadata& kept) {
+  WriteFileAtomically(path, JpegWithMetadata(EncodeJpeg(picture, quality), kept));
 }
 
 void SavePng(const Bitmap32& picture, const std::string& path, PngChannels kept) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/image/bitmap32.h"
+#include "core/io/photo_metadata.h"
 
 namespace lumetta {
 
@@ -17,7 +18,16 @@ namespace lumetta {
 // A 32-bit BMP keeps its alpha channel; every other picture is drawn onto
 // transparent black and then made opaque, so whatever the file leaves
 // transparent comes out black (partly transparent pixels come out darkened).
+// A JPEG comes out upright by its EXIF orientation; damaged EXIF is ignored.
 Bitmap32 LoadFromFile(const std::string& path);
+
+// A picture as opened, with the metadata that saving it as a JPEG keeps.
+struct Photo {
+  Bitmap32 picture;
+  PhotoMetadata metadata;
+};
+// LoadFromFile, keeping a JPEG's metadata; other formats give none.
+Photo LoadPhotoFile(const std::string& path);
 
 // The GIF reader on its own: the first frame drawn into a picture of the
 // file's logical screen size, opaque.
@@ -28,7 +38,9 @@ Bitmap32 LoadGifFile(const std::string& path);
 void SaveBmp32(const Bitmap32& picture, const std::string& path);
 
 // The 24-bit writers drop alpha. `quality` is 1 (smallest) to 100 (best).
-void SaveJpeg(const Bitmap32& picture, const std::string& path, int quality);
+// A JPEG carries `kept` as JpegWithMetadata (photo_metadata.h) describes.
+void SaveJpeg(const Bitmap32& picture, const std::string& path, int quality,
+              const PhotoMetadata& kept = {});
 // A PNG drops alpha too unless asked to keep it (the drawn program icons).
 enum class PngChannels { kRgb, kRgba };
 void SavePng(const Bitmap32& picture, const std::string& path,

@@ -40,6 +40,7 @@ void TMainForm::N47Click() {
   if (picture) {
     document_.RemoveAllLayers();
     document_.ReplaceMainPicture(std::move(*picture));
+    document_.photo_metadata = {};
     pnl_image.visible = !MainPicture().Empty();
     start_panel.start.visible = MainPicture().Empty();
   }

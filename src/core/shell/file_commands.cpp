@@ -53,8 +53,11 @@ class SaveTargetScope {
 
 // The file is read, and the baseline copy made, before the old document goes,
 // so a picture that cannot be read or held leaves the document as it was.
+// A photo's metadata stays with the document until another one replaces it.
 void TMainForm::LoadPictureFile(const std::string& path) {
-  ReplaceDocumentPicture(LoadFromFile(path));
+  Photo photo = LoadPhotoFile(path);
+  ReplaceDocumentPicture(std::move(photo.picture));
+  document_.photo_metadata = std::move(photo.metadata);
 }
 
 void TMainForm::ReplaceDocumentPicture(Bitmap32 picture) {
@@ -214,8 +217,8 @@ bool TMainForm::ExportComposite(const Bitmap32& composite, const std::string& ta
       return true;
     case PictureFormatId::kJpeg: {
       document_.Invalidate();
-      SaveTargetScope scope(compress_, [&composite, target, &written](int quality) {
-        SaveJpeg(composite, target, quality);
+      SaveTargetScope scope(compress_, [this, &composite, target, &written](int quality) {
+        SaveJpeg(composite, target, quality, document_.photo_metadata);
         written = true;
       });
       services().ShowModal(compress_);
@@ -279,7 +282,7 @@ bool TMainForm::Save1Click() {
       SaveGif(composite, target, GifDepth::kAuto);
       break;
     default:
-      SaveJpeg(composite, target, 100);
+      SaveJpeg(composite, target, 100, document_.photo_metadata);
       break;
   }
   document_.modified = false;

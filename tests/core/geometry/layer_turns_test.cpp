@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/document/document_fixtures.h"
-#include "core/geometry/quarter_turns.h"
+#include "core/image/quarter_turns.h"
 
 namespace lumetta {
 namespace {

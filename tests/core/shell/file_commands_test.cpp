@@ -6,8 +6,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/io/file_bytes.h"
 #include "core/io/picture_files.h"
 #include "core/shell/shell_fixture.h"
+#include "testing/exif_photos.h"
 #include "testing/pictures.h"
 
 namespace lumetta {
@@ -134,6 +136,35 @@ TEST_F(FileCommandsTest, SaveWritesAnOpenedJpegBackAtFullQuality) {
   SaveJpeg(opened, Path("reference.jpg"), 100);
   EXPECT_EQ(FileBytes(jpeg), FileBytes(Path("reference.jpg")));
   EXPECT_FALSE(form().DocumentModified());
+}
+
+// A photo is turned upright once, when it is opened, and its metadata goes
+// with the document until another picture replaces it.
+TEST_F(FileCommandsTest, AnOpenedPhotoSavesUprightWithItsMetadataAndNoOtherPictureHasAny) {
+  const std::string photo = Path("photo.jpg");
+  WriteFileAtomically(photo, testing::CameraJpeg(Picture(16, 8, 0xFF808080u),
+                                                 {.exif = {{"Exif.Image.Make", "Camera"},
+                                                           {"Exif.Image.Orientation", "8"}}}));
+  Open(photo);
+  EXPECT_EQ(form().MainPicture().Width(), 8);
+  EXPECT_EQ(form().history().baseline_picture.Width(), 8);
+  EXPECT_TRUE(form().Save1Click());
+  const testing::ReadMetadata saved = testing::MetadataOf(ReadFileBytes(photo));
+  EXPECT_EQ(testing::ExifText(saved, "Exif.Image.Make"), "Camera");
+  EXPECT_EQ(testing::ExifText(saved, "Exif.Image.Orientation"), "1");
+  Open(photo);
+  EXPECT_EQ(form().MainPicture().Width(), 8);
+  EXPECT_FALSE(doc().photo_metadata.Empty());
+
+  Open(SavedPicture("other.bmp"));
+  EXPECT_TRUE(doc().photo_metadata.Empty());
+  Open(photo);
+  form().NewCanvas(4, 4, 0xFFFFFFFFu);
+  EXPECT_TRUE(doc().photo_metadata.Empty());
+  Open(photo);
+  services.clipboard = Picture(2, 1, 0xFF112233u);
+  form().N47Click();
+  EXPECT_TRUE(doc().photo_metadata.Empty());
 }
 
 // Save cannot write a ".png" back: it goes through Save As on the same name

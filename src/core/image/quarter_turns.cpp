@@ -1,8 +1,8 @@
-#include "core/geometry/quarter_turns.h"
+#include "core/image/quarter_turns.h"
 
 #include <algorithm>
 
-#include "core/geometry/blank_like.h"
+#include "core/image/blank_like.h"
 
 namespace lumetta {
 // Written row by row of the destination, so the writes stay sequential and
