@@ -209,6 +209,8 @@ void AddBasicCommands(ScriptRunner& runner) {
   runner.Add("wait", [](ScriptRunner& r, const Words& args) {
     ScriptRunner::ExpectArgs(args, 0, 0, "wait");
     r.services().FireTimers();
+    // What the timers started on a thread of its own is done too.
+    r.app().main_form().autosave().Flush();
   });
   runner.Add("state", [](ScriptRunner& r, const Words& args) {
     ScriptRunner::ExpectArgs(args, 0, 0, "state");

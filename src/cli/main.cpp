@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
   lumetta::cli::AddBasicCommands(runner);
   lumetta::cli::AddFileCommands(runner);
   lumetta::cli::AddViewCommands(runner);
+  if (const int status = runner.RunLeadingAnswers(); status != 0) return status;
   try {
     app.Start(args->program_args);
   } catch (const std::exception& e) {

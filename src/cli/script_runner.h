@@ -3,6 +3,7 @@
 #include <functional>
 #include <istream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ class ScriptRunner {
                ScriptedServices& services);
 
   void Add(const std::string& name, Command command);
+  // Runs the `answer` lines at the top of the script, before start-up, so
+  // that they answer its questions (the offer to restore unsaved work); the
+  // first other line is kept for Run. Returns the exit status so far.
+  int RunLeadingAnswers();
   // Runs to the end of the script; returns the exit status.
   int Run();
 
@@ -42,6 +47,8 @@ class ScriptRunner {
   // Runs lines while `keep_going` holds and lines remain.
   void RunWhile(const std::function<bool()>& keep_going);
   void RunLine(const Words& words);
+  // Runs `run`; a script error is printed with its line and gives status 2.
+  int Guarded(const std::function<void()>& run);
 
   std::istream& script_;
   std::ostream& out_;
@@ -49,6 +56,7 @@ class ScriptRunner {
   ScriptedServices& services_;
   std::map<std::string, Command> commands_;
   int line_number_ = 0;
+  std::optional<Words> held_line_;
 };
 
 // The command families; each lives in a file of its own.

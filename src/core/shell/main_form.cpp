@@ -75,6 +75,7 @@ bool TMainForm::KeyDown(const std::string& keys) {
 
 void TMainForm::ImgViewChange() {
   document_.modified = true;
+  autosave_.DocumentChanged();
   Menu("N17").enabled = history_.CanUndo();
   Menu("N18").enabled = history_.CanRedo();
   const Bitmap32& picture = document_.MainPicture();
