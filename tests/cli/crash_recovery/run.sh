@@ -13,7 +13,7 @@ export LUMETTA_SETTINGS="$WORK/settings" XDG_CONFIG_HOME="$WORK/config"
 export XDG_STATE_HOME="$WORK/state" TZ=UTC
 
 mkfifo script.fifo
-"$CLI" - <script.fifo >killed.txt 2>&1 &
+"$CLI" - <script.fifo >killed.txt 2>killed.err &
 pid=$!
 # Held open, so that the first run waits for more lines instead of ending.
 exec 3>script.fifo
@@ -21,8 +21,8 @@ sed "s#@DATA@#$DATA#g" "$FOLDER/killed.script" >&3
 tries=0
 until grep -q '^ready$' killed.txt 2>/dev/null; do
   tries=$((tries + 1))
-  if [ $tries -gt 600 ]; then
-    kill -9 $pid
+  if [ $tries -gt 600 ] || ! kill -0 $pid 2>/dev/null; then
+    kill -9 $pid 2>/dev/null || true
     echo "the first run never got ready:"
     cat killed.txt
     exit 1
@@ -36,9 +36,11 @@ exec 3>&-
 # The question names when the work was kept: a fixed time makes it comparable.
 touch -d '2026-01-02 03:04:00' state/lumetta/*.kvr
 sed "s#@DATA@#$DATA#g" "$FOLDER/restore.script" >restore.script
-"$CLI" restore.script >restored.txt 2>&1
+"$CLI" restore.script >restored.txt 2>restored.err
 echo "left in the state folder: $(ls state/lumetta | wc -l)" >>restored.txt
 
 cat killed.txt restored.txt | sed "s#$DATA#@DATA@#g" >output.txt
 diff -u "$FOLDER/output.expected" output.txt
+# The effect changed the picture, and the restored picture is the changed one.
+! cmp -s opened.bmp killed.bmp
 cmp killed.bmp restored.bmp

@@ -23,7 +23,7 @@ unshare -rm sh -eu -c '
   cp picture.bmp disk/picture.bmp
   # The rest of the room taken, less than the picture is left.
   head -c 10M /dev/zero >disk/filler 2>/dev/null || true
-  "$CLI" save.script >output.txt 2>&1
+  "$CLI" save.script >output.txt 2>errors.txt
   cmp picture.bmp disk/picture.bmp
   echo "files on the disk: $(ls -A disk | tr "\n" " ")" >>output.txt
 '
