@@ -17,12 +17,15 @@ std::string LocalTime(std::time_t when) {
   return text;
 }
 
+// The file's name on a line of its own, so that a long path wraps alone.
 std::string RecoveryQuestion(const OrphanRecovery& orphan) {
-  const std::string work = orphan.document_name.empty() ? std::string("an untitled picture")
-                                                        : "\"" + orphan.document_name + "\"";
-  std::string text = "The editor did not close normally. Unsaved changes to ";
-  text.append(work).append(" from ").append(LocalTime(orphan.saved_at));
-  text.append(" were kept.\nRestore them? (No discards them; Cancel asks again next time.)");
+  std::string text = "The editor did not close normally. Unsaved changes from ";
+  text.append(LocalTime(orphan.saved_at)).append(" were kept for\n");
+  if (orphan.document_name.empty())
+    text.append("an untitled picture.");
+  else
+    text.append("\"").append(orphan.document_name).append("\".");
+  text.append("\nRestore them? (No discards them; Cancel asks again next time.)");
   return text;
 }
 

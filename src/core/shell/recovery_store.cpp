@@ -79,8 +79,9 @@ std::string RecoveryStore::PathOf(const std::string& session, const char* extens
 
 void RecoveryStore::TakeOwnLock() {
   if (own_lock_ >= 0) return;
+  // The pictures are the user's own: a folder made here is for the user alone.
   std::error_code ec;
-  fs::create_directories(folder_, ec);
+  if (fs::create_directories(folder_, ec)) fs::permissions(folder_, fs::perms::owner_all, ec);
   const std::string path = PathOf(session_, kLock);
   own_lock_ = TryLock(path);
   if (own_lock_ < 0) ThrowFileError("lock", path, errno ? errno : EWOULDBLOCK);

@@ -90,9 +90,10 @@ TEST_F(RecoveryTest, YesRestoresTheWorkUnderItsOldNameAndSaveAsks) {
   services.QueueAsk(Answer::kYes);
   Start();
   EXPECT_NE(
-      out.str().find("dialog: ask \"The editor did not close normally. Unsaved changes to \"" +
-                     old_file + "\" from "),
-      std::string::npos)
+      out.str().find("dialog: ask \"The editor did not close normally. Unsaved changes from "),
+      std::string::npos);
+  EXPECT_NE(out.str().find(" were kept for\n\"" + old_file + "\".\nRestore them?"),
+            std::string::npos)
       << out.str();
   EXPECT_EQ(form().MainPicture().Width(), 5);
   EXPECT_EQ(form().MainPicture().Pixel(4, 2), 0xFF0000FFu);
@@ -113,7 +114,8 @@ TEST_F(RecoveryTest, NoRemovesTheWorkAndCancelKeepsItForNextTime) {
   LeaveRecovery("");
   services.QueueAsk(Answer::kCancel);
   Start();
-  EXPECT_NE(out.str().find("changes to an untitled picture from "), std::string::npos);
+  EXPECT_NE(out.str().find(" were kept for\nan untitled picture.\nRestore them?"),
+            std::string::npos);
   EXPECT_TRUE(form().MainPicture().Empty());
   EXPECT_TRUE(fs::exists(State() / "crashed.kvr"));
   app.reset();
