@@ -15,12 +15,7 @@ namespace {
 
 using namespace lumetta;
 
-constexpr int kWidth = 6000, kHeight = 4000;
-
-const Bitmap32& Photo() {
-  static const Bitmap32 photo = bench::GrainyPhoto(kWidth, kHeight);
-  return photo;
-}
+using bench::Photo24;
 
 std::string Folder() {
   const char* chosen = std::getenv("LUMETTA_BENCH_FOLDER");
@@ -30,14 +25,14 @@ std::string Folder() {
 
 void SnapshotCopy(benchmark::State& state) {
   for (auto _ : state) {
-    RecoverySnapshot snapshot{Photo(), {}, "/pictures/photo.jpg"};
+    RecoverySnapshot snapshot{Photo24(), {}, "/pictures/photo.jpg"};
     benchmark::DoNotOptimize(snapshot.main_picture.Bits());
   }
 }
 BENCHMARK(SnapshotCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void WriteRecovery(benchmark::State& state) {
-  const RecoverySnapshot snapshot{Photo(), {}, "/pictures/photo.jpg"};
+  const RecoverySnapshot snapshot{Photo24(), {}, "/pictures/photo.jpg"};
   RecoveryStore store(Folder(), "bench");
   for (auto _ : state) store.Write(snapshot);
   store.Remove();
