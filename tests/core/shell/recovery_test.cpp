@@ -82,6 +82,23 @@ TEST_F(RecoveryTest, ANormalEndRemovesTheRecovery) {
   EXPECT_EQ(StateFiles(), 0u);
 }
 
+// A state folder that cannot be written is reported once, however many
+// writes fail, and never stops the editing.
+TEST_F(RecoveryTest, AFailingRecoveryIsReportedOnce) {
+  std::ofstream(folder / "plain") << "x";
+  ::setenv("XDG_STATE_HOME", (folder / "plain").c_str(), 1);
+  Start();
+  OpenPicture("photo.bmp");
+  for (Color32 color : {0xFF000001u, 0xFF000002u, 0xFF000003u}) ChangeAndWait(color);
+  const std::string text = out.str();
+  const std::string report = "error: The unsaved work could not be kept for recovery";
+  const std::size_t first = text.find(report);
+  ASSERT_NE(first, std::string::npos) << text;
+  EXPECT_EQ(text.find(report, first + 1), std::string::npos) << text;
+  EXPECT_NE(text.find("Not a directory", first), std::string::npos) << text;
+  EXPECT_EQ(form().MainPicture().Pixel(0, 0), 0xFF000003u);
+}
+
 // Yes restores the picture as a modified document under its old name, and
 // Save then asks where to write instead of writing over the old file.
 TEST_F(RecoveryTest, YesRestoresTheWorkUnderItsOldNameAndSaveAsks) {
