@@ -48,18 +48,22 @@ std::optional<RecoverySnapshot> TMainForm::RecoverySnapshotNow() const {
   return RecoverySnapshot{MainPicture(), ProjectSlots(document_), DocumentName()};
 }
 
+// The orphans not restored or discarded are let go however this ends, so
+// that the next editor to start offers them again.
 bool TMainForm::OfferRecovery() {
   RecoveryStore& store = autosave_.store();
+  struct ReleaseAtEnd {
+    RecoveryStore& store;
+    ~ReleaseAtEnd() { store.ReleaseClaims(); }
+  } release{store};
   for (const OrphanRecovery& orphan : store.ClaimOrphans()) {
     const Answer answer = services().AskYesNoCancel(RecoveryQuestion(orphan));
     if (answer == Answer::kYes) {
-      store.ReleaseClaims();
       RestoreRecovery(orphan);
       return true;
     }
     if (answer == Answer::kNo) store.Discard(orphan);
   }
-  store.ReleaseClaims();
   return false;
 }
 
