@@ -10,7 +10,11 @@ Autosave::Autosave(Services& services, std::string folder, TakeSnapshot take_sna
       take_snapshot_(std::move(take_snapshot)),
       writer_([this] { WriterLoop(); }) {}
 
+// The services outlive the editor (a script may start another): no timer
+// may fire into this one once it has gone.
 Autosave::~Autosave() {
+  if (interval_timer_) services_.StopTimer(*interval_timer_);
+  if (soon_timer_) services_.StopTimer(*soon_timer_);
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -22,7 +26,7 @@ Autosave::~Autosave() {
 }
 
 void Autosave::Start() {
-  services_.StartTimer(kIntervalMs, false, [this] { Update(); });
+  interval_timer_ = services_.StartTimer(kIntervalMs, false, [this] { Update(); });
 }
 
 void Autosave::DocumentChanged() {
@@ -31,10 +35,9 @@ void Autosave::DocumentChanged() {
 }
 
 void Autosave::ArmSoon() {
-  if (soon_armed_) return;
-  soon_armed_ = true;
-  services_.StartTimer(kSoonMs, true, [this] {
-    soon_armed_ = false;
+  if (soon_timer_) return;
+  soon_timer_ = services_.StartTimer(kSoonMs, true, [this] {
+    soon_timer_.reset();
     Update();
   });
 }

@@ -55,7 +55,8 @@ class Autosave {
   RecoveryStore store_;
   TakeSnapshot take_snapshot_;
   bool changed_ = false;
-  bool soon_armed_ = false;
+  std::optional<TimerId> interval_timer_;
+  std::optional<TimerId> soon_timer_;
 
   // Shared with the writer thread.
   std::mutex mutex_;
