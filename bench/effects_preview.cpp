@@ -22,18 +22,14 @@ namespace {
 
 using namespace lumetta;
 
-constexpr int kWidth = 6000, kHeight = 4000;
-
-const Bitmap32& Photo() {
-  static const Bitmap32 photo = bench::GrainyPhoto(kWidth, kHeight);
-  return photo;
-}
+constexpr int kWidth = bench::kPhotoWidth, kHeight = bench::kPhotoHeight;
+using bench::Photo24;
 
 // A document of the photo with a one-slot undo kept for the whole run, as
 // the editor's history keeps it; the data folder is the one mkdata drew.
 class BenchHost : public EffectHost, public PreviewHistory {
  public:
-  Bitmap32 main = Photo();
+  Bitmap32 main = Photo24();
   Bitmap32 undo_slot;
   bool undo_of_main = false;
   bool holds_preview = false;
@@ -81,7 +77,7 @@ void Report(benchmark::State& state) {
 }
 
 void BM_MemcpyOfPicture(benchmark::State& state) {
-  const Bitmap32& src = Photo();
+  const Bitmap32& src = Photo24();
   Bitmap32 dst(kWidth, kHeight);
   for (auto _ : state) {
     std::memcpy(dst.Bits(), src.Bits(), static_cast<std::size_t>(src.PixelCount()) * 4);
@@ -132,7 +128,7 @@ BENCHMARK(BM_RoundTrip)->Unit(benchmark::kMillisecond);
 
 // The tone adjustments the families and the adjustment dialogs share.
 void BM_AdjustBrightness(benchmark::State& state) {
-  Bitmap32 picture = Photo();
+  Bitmap32 picture = Photo24();
   for (auto _ : state) AdjustBrightness(picture, state.range(0) ? 70 : -70);
   Report(state);
 }

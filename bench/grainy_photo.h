@@ -21,4 +21,11 @@ inline Bitmap32 GrainyPhoto(int width, int height) {
   return b;
 }
 
+// A 24-megapixel photo (6000 x 4000), drawn once per run.
+constexpr int kPhotoWidth = 6000, kPhotoHeight = 4000;
+inline const Bitmap32& Photo24() {
+  static const Bitmap32 photo = GrainyPhoto(kPhotoWidth, kPhotoHeight);
+  return photo;
+}
+
 }  // namespace lumetta::bench

@@ -37,5 +37,6 @@ function(lumetta_module_tests name)
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(test_${name} PRIVATE lumetta_core_${name} lumetta_testing GTest::gtest_main)
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "LUMETTA_DATA=${LUMETTA_DATA_DIR}")
+                       PROPERTIES ENVIRONMENT
+                       "LUMETTA_DATA=${LUMETTA_DATA_DIR};XDG_STATE_HOME=${CMAKE_BINARY_DIR}/tests/state")
 endfunction()

@@ -196,7 +196,11 @@ void AddBasicCommands(CommandTable& runner) {
   runner.Add({"dblclick NAME INDEX", 2, 2}, DoubleClick);
   runner.Add({"close FORM ok|cancel|x", 2, 2}, Close);
   runner.Add({"key KEYS", 1, 1}, Key);
-  runner.Add({"wait", 0, 0}, [](ScriptRunner& r, const Words&) { r.services().FireTimers(); });
+  runner.Add({"wait", 0, 0}, [](ScriptRunner& r, const Words&) {
+    r.services().FireTimers();
+    // What the timers started on a thread of its own is done too.
+    r.app().main_form().autosave().Flush();
+  });
   runner.Add({"state", 0, 0},
              [](ScriptRunner& r, const Words&) { r.out() << StateJson(r.app()) << "\n"; });
 }

@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
   lumetta::ScriptedServices services(std::cout);
   lumetta::Application app(services, lumetta::ResolveDataFolder(args->data));
   lumetta::cli::ScriptRunner runner(commands, script, std::cout, app, services, args->program_args);
+  if (const int status = runner.RunLeadingAnswers(); status != 0) return status;
   try {
     app.Start(args->program_args);
   } catch (const std::exception& e) {

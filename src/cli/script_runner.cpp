@@ -65,6 +65,11 @@ void ScriptRunner::RunLine(const Words& words) {
 }
 
 void ScriptRunner::RunWhile(const std::function<bool()>& keep_going) {
+  if (held_line_ && keep_going()) {
+    const Words words = std::move(*held_line_);
+    held_line_.reset();
+    RunLine(words);
+  }
   std::string line;
   while (keep_going() && std::getline(script_, line)) {
     ++line_number_;
@@ -73,14 +78,34 @@ void ScriptRunner::RunWhile(const std::function<bool()>& keep_going) {
   }
 }
 
-int ScriptRunner::Run() {
+int ScriptRunner::Guarded(const std::function<void()>& run) {
   try {
-    RunWhile([] { return true; });
+    run();
   } catch (const ScriptError& e) {
     out_ << "line " << line_number_ << ": " << e.what() << "\n";
     return 2;
   }
   return 0;
+}
+
+int ScriptRunner::RunLeadingAnswers() {
+  return Guarded([this] {
+    std::string line;
+    while (std::getline(script_, line)) {
+      ++line_number_;
+      Words words = SplitWords(line);
+      if (words.empty()) continue;
+      if (words.front() != "answer") {
+        held_line_ = std::move(words);
+        return;
+      }
+      RunLine(words);
+    }
+  });
+}
+
+int ScriptRunner::Run() {
+  return Guarded([this] { RunWhile([] { return true; }); });
 }
 
 }  // namespace lumetta::cli

@@ -3,6 +3,7 @@
 #include <functional>
 #include <istream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -56,6 +57,10 @@ class ScriptRunner {
   ScriptRunner(const CommandTable& commands, std::istream& script, std::ostream& out,
                Application& app, ScriptedServices& services,
                std::vector<std::string> arguments = {});
+  // Runs the `answer` lines at the top of the script, before start-up, so
+  // that they answer its questions (the offer to restore unsaved work); the
+  // first other line is kept for Run. Returns the exit status so far.
+  int RunLeadingAnswers();
   // Runs to the end of the script; returns the exit status.
   int Run();
 
@@ -70,6 +75,8 @@ class ScriptRunner {
   // Runs lines while `keep_going` holds and lines remain.
   void RunWhile(const std::function<bool()>& keep_going);
   void RunLine(const Words& words);
+  // Runs `run`; a script error is printed with its line and gives status 2.
+  int Guarded(const std::function<void()>& run);
 
   const CommandTable& commands_;
   std::istream& script_;
@@ -78,6 +85,7 @@ class ScriptRunner {
   ScriptedServices& services_;
   std::vector<std::string> arguments_;
   int line_number_ = 0;
+  std::optional<Words> held_line_;
 };
 
 // The command families; each lives in a file of its own.

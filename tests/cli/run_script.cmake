@@ -16,11 +16,12 @@ if(text MATCHES "^# exit ([0-9]+)")
   set(expected_exit ${CMAKE_MATCH_1})
 endif()
 
-# Settings are read and written in the test's own folders, never in the
-# build's data folder or the user's; NAME.settings/, when present, is what
+# Settings and the recovery of unsaved work are read and written in the
+# test's own folders, never in the build's data folder or the user's; NAME.settings/, when present, is what
 # the settings folder holds at start.
 set(ENV{LUMETTA_SETTINGS} ${WORK}/settings)
 set(ENV{XDG_CONFIG_HOME} ${WORK}/config)
+set(ENV{XDG_STATE_HOME} ${WORK}/state)
 file(MAKE_DIRECTORY ${WORK}/settings)
 if(IS_DIRECTORY ${dir}/${name}.settings)
   file(COPY ${dir}/${name}.settings/ DESTINATION ${WORK}/settings)

@@ -80,6 +80,9 @@ class Services {
   // scripts and the windows agree on what reactivation resets.
   std::function<void()> on_modal_closed;
 
+  // Whether a form is showing modally (its preview may be in the document).
+  bool InModal() const { return modal_depth_ > 0; }
+
  protected:
   // Wraps a platform's modal loop: counts nesting and runs on_modal_closed
   // once the outermost form is gone, also when the loop ended by an error.

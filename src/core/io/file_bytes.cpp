@@ -96,7 +96,11 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
   return bytes;
 }
 
-void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+namespace {
+
+enum class Access { kUsual, kPrivate };
+
+void WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes, Access access) {
   const std::string target = ResolveTarget(path);
   struct stat old_info;
   const bool replacing = ::stat(target.c_str(), &old_info) == 0;
@@ -108,7 +112,7 @@ void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
 
   int failure = 0;
   if (!WriteAll(file.get(), bytes.data(), bytes.size())) failure = errno;
-  if (!failure) {
+  if (!failure && access == Access::kUsual) {
     // mkstemp makes the file private; give it what the old file had, or what a
     // newly created file would get under the user's umask.
     mode_t mode;
@@ -130,6 +134,16 @@ void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     ::unlink(temporary.c_str());
     ThrowFileError("write", path, failure);
   }
+}
+
+}  // namespace
+
+void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+  WriteAtomically(path, bytes, Access::kUsual);
+}
+
+void WritePrivateFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+  WriteAtomically(path, bytes, Access::kPrivate);
 }
 
 }  // namespace lumetta

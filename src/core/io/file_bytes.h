@@ -19,4 +19,8 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
 // symbolic link is followed to the file it names.
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
+// The same for a file only its owner may read or write, whatever the umask.
+// Safe on any thread, as it never reads the process-wide umask.
+void WritePrivateFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+
 }  // namespace lumetta

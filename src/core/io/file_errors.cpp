@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,14 +20,29 @@ void ThrowFileError(const std::string& action, const std::string& path, int erro
               ".");
 }
 
+namespace {
+
+// Megapixels limits beyond this are no limit at all, and would overflow.
+constexpr std::int64_t kMaxMegapixelLimit = 1000000;
+
+std::atomic<std::int64_t> settings_megapixels{0};
+
+}  // namespace
+
+void SetSettingsMegapixelLimit(std::int64_t megapixels) {
+  settings_megapixels = megapixels > 0 && megapixels < kMaxMegapixelLimit ? megapixels : 0;
+}
+
 std::int64_t MachinePixelLimit() {
   constexpr std::int64_t kCopies = 4, kBytesPerPixel = 4;
   if (const char* text = std::getenv("LUMETTA_MAX_MEGAPIXELS")) {
     char* end = nullptr;
     const long long megapixels = std::strtoll(text, &end, 10);
-    if (end != text && *end == '\0' && megapixels > 0 && megapixels < 1000000)
+    if (end != text && *end == '\0' && megapixels > 0 && megapixels < kMaxMegapixelLimit)
       return megapixels * 1000000;
   }
+  if (const std::int64_t megapixels = settings_megapixels; megapixels > 0)
+    return megapixels * 1000000;
   const long pages = ::sysconf(_SC_PHYS_PAGES), page_size = ::sysconf(_SC_PAGESIZE);
   if (pages <= 0 || page_size <= 0) return kMaxPicturePixels;
   return std::int64_t{pages} * page_size / (kCopies * kBytesPerPixel);
@@ -46,7 +62,8 @@ void CheckDeclaredSize(const std::string& name, std::int64_t w, std::int64_t h,
     ThrowDamaged(name, "its picture of " + std::to_string(w) + " x " + std::to_string(h) +
                            " pixels needs more memory than this machine has for it (at most " +
                            std::to_string(limit / 1000000) +
-                           " megapixels; LUMETTA_MAX_MEGAPIXELS sets another limit)");
+                           " megapixels; MaxMegapixels in the settings file Limits.ini or "
+                           "LUMETTA_MAX_MEGAPIXELS sets another limit)");
   }
 }
 

@@ -18,8 +18,12 @@ namespace lumetta {
 // The most pixels a picture may have on this machine: the editor keeps about
 // four copies of it (the picture, the opened one, an undo snapshot, a working
 // copy) at four bytes a pixel, and they must fit in its physical memory. The
-// environment variable LUMETTA_MAX_MEGAPIXELS sets another limit.
+// settings set another limit (SetSettingsMegapixelLimit), and the environment
+// variable LUMETTA_MAX_MEGAPIXELS wins over both: it is set for one run.
 std::int64_t MachinePixelLimit();
+
+// The limit the settings give, in megapixels; 0 or less: none. Safe on any thread.
+void SetSettingsMegapixelLimit(std::int64_t megapixels);
 
 // Checks a size a file declares against the picture limits, `max_pixels` and
 // the machine's limit, before anything of that size is allocated.

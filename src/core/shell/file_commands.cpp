@@ -125,7 +125,7 @@ void TMainForm::OpenRecentDocument(const std::string& path) {
   }
   history_.Clear();
   FitIfLargerThanView();
-  document_.modified = false;
+  MarkUnmodified();
 }
 
 void TMainForm::FitIfLargerThanView() {
@@ -162,7 +162,7 @@ void TMainForm::OpenChosenFile(const std::string& path) {
   history_.Commit();
   FitIfLargerThanView();
   document_.Invalidate();
-  document_.modified = false;
+  MarkUnmodified();
 }
 
 // A file dropped on the window opens as one chosen in the Open dialog, after
@@ -201,7 +201,7 @@ bool TMainForm::N3Click() {
   if (format->id == PictureFormatId::kBmp && recent_.IsNewRecentFile(target))
     recent_.AddRecentFile(target);
   status_panels[0] = target;
-  document_.modified = false;
+  MarkUnmodified();
   document_.Invalidate();
   return true;
 }
@@ -285,7 +285,7 @@ bool TMainForm::Save1Click() {
       SaveJpeg(composite, target, 100, document_.photo_metadata);
       break;
   }
-  document_.modified = false;
+  MarkUnmodified();
   return true;
 }
 

@@ -85,6 +85,7 @@ void TMainForm::SetComparing(bool on) {
 
 void TMainForm::ImgViewChange() {
   document_.modified = true;
+  autosave_.DocumentChanged();
   Menu("N17").enabled = history_.CanUndo();
   Menu("N18").enabled = history_.CanRedo();
   const Bitmap32& picture = document_.MainPicture();

@@ -30,6 +30,7 @@
 #include "core/io/picture_formats.h"
 #include "core/print/print_preview_form.h"
 #include "core/shell/about_box_form.h"
+#include "core/shell/autosave.h"
 #include "core/shell/composition_panel.h"
 #include "core/shell/compress_dialog.h"
 #include "core/shell/document_effect_host.h"
@@ -121,6 +122,8 @@ class TMainForm : public Form {
   void N18Click() { history_.Redo(); }
   // Whether the command may go on: asks to save a modified document.
   bool AskSaveChanges();
+  // The recovery of unsaved work, kept while the document is modified.
+  Autosave& autosave() { return autosave_; }
   // `Timer1Timer`: the deferred start-up step.
   void Timer1Timer();
   // A key the menus do not take ("Del", "Escape"); returns whether it acted.
@@ -295,6 +298,19 @@ class TMainForm : public Form {
   // Prepares Save As for a document whose own format Save cannot write.
   void OfferSaveAs(const std::string& target);
   void SaveRecentList();
+  // The document's work is in its file (saved or opened): "modified" goes,
+  // and with it the recovery.
+  void MarkUnmodified();
+  // The file name the document would be saved back to; empty when none.
+  std::string DocumentName() const;
+  // What the recovery keeps: nothing without unsaved work.
+  std::optional<RecoverySnapshot> RecoverySnapshotNow() const;
+  // At start: offers each recovery a crashed editor left, newest first, until
+  // one is restored; returns whether one was.
+  bool OfferRecovery();
+  // The recovered work as a modified document under its old name, which Save
+  // never writes over without asking (it goes through Save As).
+  void RestoreRecovery(const OrphanRecovery& orphan);
   void RegisterPanels();
   // In layer menu `menu`, picture-layer entries need a picture layer; clone,
   // remove mask and delete take `others_enabled`.
@@ -341,6 +357,8 @@ class TMainForm : public Form {
       *this,
       {document_, history_, effect_host_, background_panel_, album_, decoration_panel_, svch_}};
   MenuEntries menus_;
+  // Last, so that it ends first: its writer never outlives the document.
+  Autosave autosave_{services(), UserStateFolder(), [this] { return RecoverySnapshotNow(); }};
 };
 
 }  // namespace lumetta

@@ -33,7 +33,7 @@ void TMainForm::mnFileNewClick() {
   }
   FitToWindow(document_);
   // A blank page holds no work yet: closing it asks nothing.
-  if (created) document_.modified = false;
+  if (created) MarkUnmodified();
   status_panels[0] = "Новый проект";
   status_panels[1] =
       std::to_string(MainPicture().Width()) + "x" + std::to_string(MainPicture().Height());

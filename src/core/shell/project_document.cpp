@@ -31,11 +31,15 @@ void FinishStack(Document& doc) {
 
 }  // namespace
 
-void SaveDocumentProject(const Document& doc, const std::string& path) {
+std::vector<ProjectSlot> ProjectSlots(const Document& doc) {
   std::vector<ProjectSlot> slots;
   const LayerCollection& layers = doc.Layers();
   for (int i = 0; i + 1 < layers.Count(); ++i) slots.push_back(SlotOf(*layers.At(i)));
-  SaveProjectFile(path, doc.MainPicture(), slots);
+  return slots;
+}
+
+void SaveDocumentProject(const Document& doc, const std::string& path) {
+  SaveProjectFile(path, doc.MainPicture(), ProjectSlots(doc));
 }
 
 void ReadDocumentProject(Document& doc, const std::string& path) {

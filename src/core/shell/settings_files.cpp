@@ -1,7 +1,10 @@
 #include "core/shell/settings_files.h"
 
 #include <algorithm>
+#include <charconv>
+#include <system_error>
 
+#include "core/io/ini_file.h"
 #include "core/shell/color_names.h"
 
 namespace lumetta {
@@ -130,6 +133,16 @@ std::vector<std::string> LoadRecentList(const SettingsStore& store) {
 
 void SaveRecentList(const SettingsStore& store, const std::vector<std::string>& lines) {
   store.Write(kRecentListFile, FormatLines(lines));
+}
+
+std::int64_t LoadMegapixelLimit(const SettingsStore& store) {
+  const auto bytes = store.Read(kLimitsFile);
+  if (!bytes) return 0;
+  const std::string text = IniFile::Parse(*bytes).ReadString("Limits", "MaxMegapixels");
+  std::int64_t megapixels = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), megapixels);
+  if (error != std::errc() || end != text.data() + text.size()) return 0;
+  return megapixels > 0 ? megapixels : 0;
 }
 
 }  // namespace lumetta

@@ -80,6 +80,9 @@ std::string FormatLines(const std::vector<std::string>& lines);
 inline constexpr std::string_view kViewSettingFile = "View.atp";
 inline constexpr std::string_view kFormPlacementFile = "CForm.atp";
 inline constexpr std::string_view kRecentListFile = "Dirs.lst";
+// "Limits.ini": written by the user only, never by the program. Its
+// [Limits] MaxMegapixels=N sets the largest picture the editor opens.
+inline constexpr std::string_view kLimitsFile = "Limits.ini";
 
 ViewSetting LoadViewSetting(const SettingsStore& store, std::string* spelling = nullptr);
 void SaveViewSetting(const SettingsStore& store, const ViewSetting& setting,
@@ -88,5 +91,7 @@ FormPlacement LoadFormPlacement(const SettingsStore& store);
 void SaveFormPlacement(const SettingsStore& store, const FormPlacement& placement);
 std::vector<std::string> LoadRecentList(const SettingsStore& store);
 void SaveRecentList(const SettingsStore& store, const std::vector<std::string>& lines);
+// MaxMegapixels, or 0 when it is absent or not a positive whole number.
+std::int64_t LoadMegapixelLimit(const SettingsStore& store);
 
 }  // namespace lumetta

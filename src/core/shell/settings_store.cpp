@@ -37,6 +37,16 @@ void WriteTo(const std::string& path, std::string_view bytes) {
                       std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
+// $`variable`/lumetta, else $HOME/`home_relative`/lumetta.
+std::string UserFolder(const char* variable, const char* home_relative) {
+  const char* xdg = std::getenv(variable);
+  if (xdg && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "lumetta").string();
+  const char* home = std::getenv("HOME");
+  if (home && fs::path(home).is_absolute())
+    return (fs::path(home) / home_relative / "lumetta").string();
+  return {};
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(std::string data_folder, std::string user_folder)
@@ -75,12 +85,8 @@ void SettingsStore::Write(std::string_view name, std::string_view bytes) const {
   }
 }
 
-std::string UserSettingsFolder() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "lumetta").string();
-  const char* home = std::getenv("HOME");
-  if (home && fs::path(home).is_absolute()) return (fs::path(home) / ".config/lumetta").string();
-  return {};
-}
+std::string UserSettingsFolder() { return UserFolder("XDG_CONFIG_HOME", ".config"); }
+
+std::string UserStateFolder() { return UserFolder("XDG_STATE_HOME", ".local/state"); }
 
 }  // namespace lumetta

@@ -41,4 +41,8 @@ class SettingsStore {
 // names an absolute folder.
 std::string UserSettingsFolder();
 
+// $XDG_STATE_HOME/lumetta, else $HOME/.local/state/lumetta: what the editor
+// keeps between runs that is no setting (the recovery of unsaved work).
+std::string UserStateFolder();
+
 }  // namespace lumetta

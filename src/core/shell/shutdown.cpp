@@ -1,5 +1,6 @@
 #include <exception>
 
+#include "core/error.h"
 #include "core/shell/main_form.h"
 
 // Closing: the question whether to save, and the settings files written on
@@ -22,8 +23,14 @@ bool TMainForm::AskSaveChanges() {
 
 void TMainForm::SaveRecentList() { lumetta::SaveRecentList(settings_, recent_.Lines()); }
 
+// The list is written before the question, also when it is cancelled; a
+// list that cannot be written never keeps the window open: closing tries it
+// again and reports the failure once.
 void TMainForm::N5Click() {
-  SaveRecentList();
+  try {
+    SaveRecentList();
+  } catch (const Error&) {
+  }
   Close(ModalResult::kClose);
 }
 

@@ -1,3 +1,4 @@
+#include "core/io/file_errors.h"
 #include "core/io/folder_listing.h"
 #include "core/shell/data_folder.h"
 #include "core/shell/main_form.h"
@@ -18,15 +19,19 @@ void TMainForm::FormCreate() {
   side_panel_left = placement.SidePanelLeft();
   history_.preview_pending = 0;
   recent_.Load(LoadRecentList(settings_));
+  SetSettingsMegapixelLimit(LoadMegapixelLimit(settings_));
   services().StartTimer(kTimer1Interval, true, [this] { Timer1Timer(); });
+  autosave_.Start();
 }
 
 // All arguments joined by single spaces name one file, so that a path with
 // spaces survives the shell's splitting. The picture is kept as the baseline
 // here too, so that "Restore" never puts an empty picture over it. Neither
-// the zoom nor the modified flag is touched: closing right away asks.
+// the zoom nor the modified flag is touched: closing right away asks, but
+// there is nothing to recover until it changes. Restored unsaved work takes the place of the
+// command line's file.
 void TMainForm::FormShow() {
-  if (command_line.empty()) return;
+  if (OfferRecovery() || command_line.empty()) return;
   std::string name = command_line.front();
   for (std::size_t i = 1; i < command_line.size(); ++i) name += " " + command_line[i];
   save_file_name.clear();
@@ -34,6 +39,8 @@ void TMainForm::FormShow() {
   open_file_name = name;
   ShowOpenedFile(name);
   history_.TakeBaseline();
+  // Reads as modified, yet its work is all in its file.
+  autosave_.Forget();
 }
 
 // The effect pickers go back to their first entries, which loads the color

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/error.h"
+#include "core/io/file_errors.h"
 #include "core/io/picture_files.h"
 #include "core/shell/shell_fixture.h"
 
@@ -76,6 +78,37 @@ TEST_F(LifecycleTest, ClosingWritesTheSettingsFiles) {
   EXPECT_EQ(written.width, 700);
   EXPECT_TRUE(form().MainPicture().Empty());
   EXPECT_EQ(out.str().find("dialog: ask"), std::string::npos) << "unmodified: no question";
+}
+
+// Exit goes on when no settings file can be written anywhere; the first
+// failure is what the caller reports, once.
+TEST_F(LifecycleTest, UnwritableSettingsNeverStopTheExit) {
+  // Below a plain file nothing can be written, not even by root.
+  std::ofstream(folder / "plain") << "x";
+  ::setenv("LUMETTA_SETTINGS", (folder / "plain/settings").c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", (folder / "plain").c_str(), 1);
+  Start();
+  std::string reported;
+  try {
+    Click("File>Exit");
+  } catch (const Error& e) {
+    reported = e.what();
+  }
+  EXPECT_FALSE(form().IsShowing());
+  EXPECT_NE(reported.find("Not a directory"), std::string::npos) << reported;
+}
+
+// The settings' limit on the pixels of a picture applies from start-up;
+// LUMETTA_MAX_MEGAPIXELS, set for one run, wins over it.
+TEST_F(LifecycleTest, TheSettingsSetThePixelLimitAndTheEnvironmentWins) {
+  WriteSetting("Limits.ini", "[Limits]\r\nMaxMegapixels=3\r\n");
+  Start();
+  EXPECT_EQ(MachinePixelLimit(), 3000000);
+  ::setenv("LUMETTA_MAX_MEGAPIXELS", "2", 1);
+  EXPECT_EQ(MachinePixelLimit(), 2000000);
+  ::unsetenv("LUMETTA_MAX_MEGAPIXELS");
+  SetSettingsMegapixelLimit(0);
+  EXPECT_GT(MachinePixelLimit(), 3000000) << "this machine holds more than 3 megapixels";
 }
 
 TEST_F(LifecycleTest, CancelKeepsTheWindowAndWritesNothing) {

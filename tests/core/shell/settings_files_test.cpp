@@ -171,6 +171,24 @@ TEST_F(SettingsStoreTest, MissingOrUnreadableFilesGiveTheDefaults) {
   EXPECT_TRUE(LoadRecentList(store).empty());
 }
 
+TEST_F(SettingsStoreTest, TheMegapixelLimitIsAPositiveWholeNumberOrNone) {
+  const SettingsStore store(data, user);
+  EXPECT_EQ(LoadMegapixelLimit(store), 0) << "no file";
+  const std::pair<const char*, std::int64_t> cases[] = {
+      {"[Limits]\nMaxMegapixels=200\n", 200},
+      {"; mine\r\n[limits]\r\nmaxmegapixels = 64\r\n", 64},
+      {"[Limits]\nMaxMegapixels=0\n", 0},
+      {"[Limits]\nMaxMegapixels=-5\n", 0},
+      {"[Limits]\nMaxMegapixels=12abc\n", 0},
+      {"[Limits]\nMaxMegapixels=99999999999999999999\n", 0},
+      {"MaxMegapixels=200\n", 0},  // outside its section
+  };
+  for (const auto& [text, expected] : cases) {
+    Put(data + "/Limits.ini", text);
+    EXPECT_EQ(LoadMegapixelLimit(store), expected) << text;
+  }
+}
+
 TEST_F(SettingsStoreTest, WritesTheFilesInTheirFormatsIntoTheDataFolder) {
   const SettingsStore store(data, user);
   SaveViewSetting(store, {false, 0x0000FFFF});

@@ -26,6 +26,7 @@ struct ShellFixture : ::testing::Test {
     std::filesystem::create_directories(folder / "settings");
     ::setenv("LUMETTA_SETTINGS", (folder / "settings").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    ::setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
   }
   void TearDown() override {
     app.reset();
