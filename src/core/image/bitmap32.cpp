@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/error.h"
 #include "core/image/blend.h"
 
 namespace lumetta {
@@ -15,6 +16,15 @@ void Bitmap32::SetSize(int w, int h) {
   } else {
     buffer_ = PixelBuffer(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
   }
+  width_ = w;
+  height_ = h;
+}
+
+void Bitmap32::AdoptPixels(int w, int h, PixelBuffer pixels) {
+  CheckPictureSize(w, h);
+  if (pixels.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4)
+    throw Error("A picture was handed pixels of the wrong size.");
+  buffer_ = std::move(pixels);
   width_ = w;
   height_ = h;
 }

@@ -30,6 +30,8 @@ class Bitmap32 {
   // A different size makes every pixel transparent black; the same size keeps
   // the pixels. Throws lumetta::Error for negative or absurd sizes.
   void SetSize(int w, int h);
+  // Takes `pixels` (w x h x 4 bytes) as its own; the properties stay.
+  void AdoptPixels(int w, int h, PixelBuffer pixels);
   void Clear(Color32 color = kOpaqueBlack);
   void ResetAlpha();
 

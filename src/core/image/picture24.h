@@ -23,6 +23,13 @@ class Picture24 {
 
   // A different size makes the picture white; the same size keeps it.
   void SetSize(int w, int h);
+  // As SetSize, with a buffer of four bytes a pixel, so that MoveToBitmap32
+  // can widen the picture where it lies.
+  void SetSizeWithRoomToWiden(int w, int h);
+  // Three bytes a pixel, or four after SetSizeWithRoomToWiden.
+  std::size_t BufferBytes() const { return buffer_.size(); }
+  // The buffer, leaving the picture empty.
+  PixelBuffer TakePixels();
 
   std::uint8_t* Bits() { return buffer_.data(); }
   const std::uint8_t* Bits() const { return buffer_.data(); }
@@ -34,6 +41,12 @@ class Picture24 {
   int height_ = 0;
   PixelBuffer buffer_;
 };
+
+// Opaque pixels from `src` into `dst`, which takes its size and keeps its
+// other properties. When `src` has room (SetSizeWithRoomToWiden), its buffer is
+// widened where it lies and becomes `dst`'s, leaving `src` empty: no second
+// picture is needed.
+void MoveToBitmap32(Picture24&& src, Bitmap32& dst);
 
 // Drops alpha. `dst` takes the size of `src`.
 void ToPicture24(const Bitmap32& src, Picture24& dst);
