@@ -23,11 +23,8 @@ void Picture24::SetSizeWithRoomToWiden(int w, int h) {
   const std::size_t pixels = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
   if (buffer_.size() == pixels * 4 && w == width_ && h == height_) return;
   PixelBuffer room(pixels * 4);
-  if (w == width_ && h == height_) {
+  if (w == width_ && h == height_)
     std::memcpy(room.data(), std::as_const(buffer_).data(), pixels * 3);
-  } else if (pixels) {
-    std::memset(room.data(), 255, pixels * 3);
-  }
   buffer_ = std::move(room);
   width_ = w;
   height_ = h;

@@ -24,7 +24,8 @@ class Picture24 {
   // A different size makes the picture white; the same size keeps it.
   void SetSize(int w, int h);
   // As SetSize, with a buffer of four bytes a pixel, so that MoveToBitmap32
-  // can widen the picture where it lies.
+  // can widen the picture where it lies; for a caller about to write every
+  // pixel, a new size leaves them black instead of white.
   void SetSizeWithRoomToWiden(int w, int h);
   // Three bytes a pixel, or four after SetSizeWithRoomToWiden.
   std::size_t BufferBytes() const { return buffer_.size(); }
