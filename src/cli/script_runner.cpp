@@ -5,7 +5,7 @@
 
 namespace lumetta::cli {
 
-std::string CommandSpec::Name() const {
+std::string CommandSyntax::Name() const {
   const std::string line = usage;
   return line.substr(0, line.find(' '));
 }
@@ -22,8 +22,8 @@ ScriptRunner::ScriptRunner(const CommandTable& commands, std::istream& script, s
   services_.modal_loop = [this](Form& form) { RunWhile([&form] { return form.IsShowing(); }); };
 }
 
-void CommandTable::Add(const CommandSpec& spec, Command command) {
-  commands_[spec.Name()] = Entry{spec, std::move(command)};
+void CommandTable::Add(const CommandSyntax& syntax, Command command) {
+  commands_[syntax.Name()] = Entry{syntax, std::move(command)};
 }
 
 const CommandTable::Entry* CommandTable::Find(const std::string& name) const {
@@ -32,7 +32,7 @@ const CommandTable::Entry* CommandTable::Find(const std::string& name) const {
 }
 
 void CommandTable::PrintUsage(std::ostream& out) const {
-  for (const auto& command : commands_) out << "  " << command.second.spec.usage << "\n";
+  for (const auto& command : commands_) out << "  " << command.second.syntax.usage << "\n";
 }
 
 FormDirectory::Found ScriptRunner::Resolve(const std::string& name) {
@@ -47,12 +47,12 @@ FormDirectory::Found ScriptRunner::Resolve(const std::string& name) {
 void ScriptRunner::RunLine(const Words& words) {
   const CommandTable::Entry* command = commands_.Find(words.front());
   if (!command) throw ScriptError("unknown command \"" + words.front() + "\"");
-  const CommandSpec& spec = command->spec;
+  const CommandSyntax& syntax = command->syntax;
   Words args;
   for (auto word = words.begin() + 1; word != words.end(); ++word)
     args.push_back(ExpandArguments(*word, arguments_));
-  if (args.size() < spec.min_args || args.size() > spec.max_args)
-    throw ScriptError(std::string("usage: ") + spec.usage);
+  if (args.size() < syntax.min_args || args.size() > syntax.max_args)
+    throw ScriptError(std::string("usage: ") + syntax.usage);
   try {
     command->run(*this, args);
   } catch (const BadValue& e) {

@@ -21,7 +21,7 @@ constexpr std::size_t kAnyCount = static_cast<std::size_t>(-1);
 // A command as the table declares it once: its usage line (the command's
 // name first) and how many words it takes. The runner checks the count and
 // `--help` prints the usage lines.
-struct CommandSpec {
+struct CommandSyntax {
   const char* usage;
   std::size_t min_args;
   std::size_t max_args;
@@ -35,11 +35,11 @@ class CommandTable {
  public:
   using Command = std::function<void(ScriptRunner&, const Words& args)>;
   struct Entry {
-    CommandSpec spec;
+    CommandSyntax syntax;
     Command run;
   };
 
-  void Add(const CommandSpec& spec, Command command);
+  void Add(const CommandSyntax& syntax, Command command);
   const Entry* Find(const std::string& name) const;
   // Every command's usage line, in name order.
   void PrintUsage(std::ostream& out) const;
