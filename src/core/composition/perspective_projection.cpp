@@ -1,4 +1,4 @@
-#include "core/composition/perspective_shapes.h"
+#include "core/composition/perspective_projection.h"
 
 #include <string>
 
