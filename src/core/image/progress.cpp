@@ -9,6 +9,8 @@ namespace {
 
 std::atomic<ProgressListener*> installed{nullptr};
 std::atomic<std::thread::id> listening_thread{};
+// The loops living on this thread, outermost first.
+thread_local int live_loops = 0;
 
 // A hundred reports a loop are enough for a bar and cheap beside any loop
 // long enough to need one.
@@ -29,11 +31,15 @@ void SetProgressListener(ProgressListener* listener) {
 }
 
 RowProgress::RowProgress(std::int64_t begin, std::int64_t end)
-    : listener_(ListenerForThisThread()),
+    : listener_(live_loops == 0 ? ListenerForThisThread() : nullptr),
       begin_(begin),
       end_(std::max(begin, end)),
       next_(begin),
-      band_(std::max<std::int64_t>((end_ - begin_) / kReportsPerLoop, 1)) {}
+      band_(std::max<std::int64_t>((end_ - begin_) / kReportsPerLoop, 1)) {
+  ++live_loops;
+}
+
+RowProgress::~RowProgress() { --live_loops; }
 
 void RowProgress::Report(std::int64_t y) {
   next_ = y + band_;

@@ -23,13 +23,23 @@ void SetProgressListener(ProgressListener* listener);
 
 // The progress of one loop over rows [begin, end) of `begin`..`end`, told
 // as the fraction of them done. Made once before the loop (not per pixel).
+// Only the outermost loop speaks: one made while another lives on the same
+// thread stays quiet, so an operation that runs a loop many times (a band
+// at a time, a block of columns at a time) reports over the whole of it.
 class RowProgress {
  public:
   RowProgress(std::int64_t begin, std::int64_t end);
+  ~RowProgress();
+  RowProgress(const RowProgress&) = delete;
+  RowProgress& operator=(const RowProgress&) = delete;
+
   // Row `y` is about to be worked on.
   void Row(std::int64_t y) {
     if (listener_ && y >= next_) Report(y);
   }
+  // Whether anyone hears the reports; a loop may do its work in one piece
+  // when no one does.
+  bool Heard() const { return listener_ != nullptr; }
 
  private:
   void Report(std::int64_t y);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/image/progress.h"
 #include "core/io/dib.h"
 #include "core/io/file_errors.h"
 
@@ -60,11 +61,12 @@ void DecodeIndexedRow(const DibInfo& info, const std::uint8_t* s, Color32* d,
 }
 
 void DecodeMaskedRows(const DibInfo& info, const std::uint8_t* bits, std::int64_t stride,
-                      DibAlpha alpha, Bitmap32& out) {
+                      DibAlpha alpha, Bitmap32& out, RowProgress& progress) {
   const Channel red(info.masks[0]), green(info.masks[1]), blue(info.masks[2]);
   const Channel opacity(alpha == DibAlpha::kKeep ? info.masks[3] : 0);
   const int bytes = info.bit_count / 8;
   for (int i = 0; i < info.height; ++i) {
+    progress.Row(i);
     const std::uint8_t* s = bits + i * stride;
     Color32* d = out.Row(info.top_down ? i : info.height - 1 - i);
     for (int x = 0; x < info.width; ++x, s += bytes) {
@@ -104,13 +106,16 @@ Bitmap32 DecodeDibBits(const DibInfo& info, ByteSpan bits, const std::string& na
     return out;
   }
   const std::uint8_t* data = bits.data();
+  RowProgress progress(0, info.height);
   if (info.bit_count <= 8) {
     for (int i = 0; i < info.height; ++i) {
+      progress.Row(i);
       DecodeIndexedRow(info, data + i * stride, out.Row(info.top_down ? i : info.height - 1 - i),
                        name);
     }
   } else if (info.bit_count == 24) {
     for (int i = 0; i < info.height; ++i) {
+      progress.Row(i);
       const std::uint8_t* s = data + i * stride;
       Color32* d = out.Row(info.top_down ? i : info.height - 1 - i);
       for (int x = 0; x < info.width; ++x, s += 3) d[x] = MakeColor32(s[2], s[1], s[0]);
@@ -120,6 +125,7 @@ Bitmap32 DecodeDibBits(const DibInfo& info, ByteSpan bits, const std::string& na
     // The layout of Bitmap32 itself: rows copy as they are.
     const bool keep = alpha == DibAlpha::kKeep && info.masks[3] != 0;
     for (int i = 0; i < info.height; ++i) {
+      progress.Row(i);
       Color32* d = out.Row(info.top_down ? i : info.height - 1 - i);
       std::memcpy(d, data + i * stride, static_cast<std::size_t>(info.width) * 4);
       if (!keep) {
@@ -127,7 +133,7 @@ Bitmap32 DecodeDibBits(const DibInfo& info, ByteSpan bits, const std::string& na
       }
     }
   } else {
-    DecodeMaskedRows(info, data, stride, alpha, out);
+    DecodeMaskedRows(info, data, stride, alpha, out, progress);
   }
   return out;
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "core/error.h"
+#include "core/image/progress.h"
 #include "core/io/file_errors.h"
 
 namespace lumetta {
@@ -35,9 +36,14 @@ class FileDescriptor {
   int fd_;
 };
 
+// Written in steps of a few megabytes, each told to the progress bar.
 bool WriteAll(int fd, const std::uint8_t* p, std::size_t n) {
+  constexpr std::size_t kStep = std::size_t{8} << 20;
+  RowProgress progress(0, static_cast<std::int64_t>(n));
+  const std::uint8_t* const first = p;
   while (n > 0) {
-    const ssize_t written = ::write(fd, p, n > (1u << 30) ? (1u << 30) : n);
+    progress.Row(p - first);
+    const ssize_t written = ::write(fd, p, n > kStep ? kStep : n);
     if (written < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -83,7 +89,9 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
   // Regular files report their size; pipes and the like are read in steps.
   bytes.reserve(static_cast<std::size_t>(info.st_size));
   std::uint8_t chunk[65536];
+  RowProgress progress(0, info.st_size);
   for (;;) {
+    progress.Row(static_cast<std::int64_t>(bytes.size()));
     const ssize_t got = ::read(file.get(), chunk, sizeof chunk);
     if (got < 0) {
       if (errno == EINTR) continue;

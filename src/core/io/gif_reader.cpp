@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/image/progress.h"
 #include "core/io/file_errors.h"
 #include "core/io/picture_decoders.h"
 
@@ -69,10 +70,13 @@ void DrawFrame(GifFileType* gif, const ColorMapObject* map, int transparent, Bit
   }
   static constexpr int kPassStart[4] = {0, 4, 2, 1}, kPassStep[4] = {8, 8, 4, 2};
   const int passes = frame.Interlace ? 4 : 1;
+  RowProgress progress(0, h);
+  int rows_read = 0;
   for (int pass = 0; pass < passes; ++pass) {
     const int start = frame.Interlace ? kPassStart[pass] : 0;
     const int step = frame.Interlace ? kPassStep[pass] : 1;
     for (int y = start; y < h; y += step) {
+      progress.Row(rows_read++);
       if (DGifGetLine(gif, line.data(), w) == GIF_ERROR) Fail(name, gif->Error);
       const int sy = frame.Top + y;
       if (sy >= screen.Height()) continue;

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/error.h"
+#include "core/image/progress.h"
 #include "core/io/color_quantizer.h"
 #include "core/io/gif_palettes.h"
 #include "core/io/picture_decoders.h"
@@ -93,7 +94,9 @@ Bytes EncodeGif(const Bitmap32& picture, GifDepth depth) {
       EGifPutImageDesc(gif.get(), 0, 0, w, h, false, nullptr) == GIF_ERROR) {
     Fail(gif->Error);
   }
+  RowProgress progress(0, h);
   for (int y = 0; y < h; ++y) {
+    progress.Row(y);
     auto* row = const_cast<GifPixelType*>(indexed.indexes.data() + std::int64_t{y} * w);
     if (EGifPutLine(gif.get(), row, w) == GIF_ERROR) Fail(gif->Error);
   }

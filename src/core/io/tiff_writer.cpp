@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/image/progress.h"
 #include "core/io/picture_decoders.h"
 
 namespace lumetta {
@@ -93,7 +94,9 @@ Bytes EncodeTiff(const Bitmap32& picture) {
   TIFFSetField(t, TIFFTAG_YRESOLUTION, 96.0);
 
   std::vector<std::uint8_t> row(static_cast<std::size_t>(w) * 3);
+  RowProgress progress(0, h);
   for (int y = 0; y < h; ++y) {
+    progress.Row(y);
     const Color32* s = picture.Row(y);
     std::uint8_t* d = row.data();
     for (int x = 0; x < w; ++x, d += 3) {

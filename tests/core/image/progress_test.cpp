@@ -31,6 +31,26 @@ TEST(ProgressTest, ShortLoopsReportEveryRow) {
   EXPECT_EQ(recorder.reports.size(), 3u);
 }
 
+// A loop run inside another, here four times over, is quiet: the outer loop's
+// 4 rows are the 4 reports, never 4 x 10 starting again at 0.
+TEST(ProgressTest, OnlyTheOutermostLoopTells) {
+  testing::ProgressRecorder recorder;
+  {
+    RowProgress outer(0, 4);
+    for (int block = 0; block < 4; ++block) {
+      outer.Row(block);
+      RowProgress inner(0, 10);
+      EXPECT_FALSE(inner.Heard());
+      for (int y = 0; y < 10; ++y) inner.Row(y);
+    }
+  }
+  EXPECT_EQ(recorder.reports.size(), 4u);
+  EXPECT_TRUE(recorder.CoveredOperationOf(4));
+  // Once the outer loop has ended, the next loop tells again.
+  RowProgress next(0, 10);
+  EXPECT_TRUE(next.Heard());
+}
+
 TEST(ProgressTest, OtherThreadsAndLoopsWithoutAListenerTellNothing) {
   {
     testing::ProgressRecorder recorder;

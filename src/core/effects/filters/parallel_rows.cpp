@@ -8,11 +8,32 @@
 #include <thread>
 #include <vector>
 
+#include "core/image/progress.h"
+
 namespace lumetta {
 namespace {
 
 std::atomic<int> thread_setting{0};
 std::atomic<std::int64_t> min_bytes_per_thread{1 << 20};
+
+// Part 0 runs on the calling thread and stands for the others in the progress
+// bar: while someone listens it is worked a band at a time, telling each band.
+// Every part computes what the single-threaded order would, so the bands
+// change no result.
+void RunTellingBands(std::int64_t begin, std::int64_t end,
+                     const std::function<void(std::int64_t, std::int64_t)>& part) {
+  RowProgress progress(begin, end);
+  if (!progress.Heard()) {
+    part(begin, end);
+    return;
+  }
+  constexpr std::int64_t kBands = 50;
+  const std::int64_t band = std::max<std::int64_t>((end - begin) / kBands, 1);
+  for (std::int64_t first = begin; first < end; first += band) {
+    progress.Row(first);
+    part(first, std::min(end, first + band));
+  }
+}
 
 }  // namespace
 
@@ -69,7 +90,13 @@ void RunParts(int parts, const std::function<void(int)>& part) {
 void ParallelFor(std::int64_t count, std::int64_t bytes_per_item,
                  const std::function<void(std::int64_t, std::int64_t)>& part) {
   const int parts = ParallelParts(count, bytes_per_item);
-  RunParts(parts, [&](int i) { part(PartBegin(count, parts, i), PartBegin(count, parts, i + 1)); });
+  RunParts(parts, [&](int i) {
+    const std::int64_t begin = PartBegin(count, parts, i), end = PartBegin(count, parts, i + 1);
+    if (i == 0)
+      RunTellingBands(begin, end, part);
+    else
+      part(begin, end);
+  });
 }
 
 }  // namespace lumetta

@@ -31,6 +31,8 @@ inline std::int64_t PartBegin(std::int64_t count, int parts, int i) { return cou
 void RunParts(int parts, const std::function<void(int part)>& part);
 
 // Splits [0, count) as ParallelParts says and runs part(begin, end) on each.
+// The calling thread's part tells the progress bar how far it is; while
+// someone listens, it is run a band of items at a time to do so.
 void ParallelFor(std::int64_t count, std::int64_t bytes_per_item,
                  const std::function<void(std::int64_t begin, std::int64_t end)>& part);
 

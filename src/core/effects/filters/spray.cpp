@@ -5,6 +5,7 @@
 #include "core/effects/filters/filters.h"
 #include "core/effects/filters/parallel_rows.h"
 #include "core/effects/filters/random_lanes.h"
+#include "core/image/progress.h"
 #include "core/image/vector_clones.h"
 
 namespace lumetta {
@@ -97,7 +98,10 @@ void Spray(Picture24& picture, int radius) {
     // parallel; the pixels then move column after column, in the rule's order.
     const int block = std::min(kColumnsPerBlock, w);
     std::vector<std::int16_t> move_x(std::size_t(block) * h), move_y(std::size_t(block) * h);
+    // Told over the columns, so the bar does not start again at every block.
+    RowProgress progress(0, w);
     for (int first = 0; first < w; first += block) {
+      progress.Row(first);
       const int columns = std::min(block, w - first);
       ParallelFor(columns, 6 * std::int64_t{h}, [&](std::int64_t begin, std::int64_t end) {
         for (std::int64_t i = begin; i < end; ++i) {

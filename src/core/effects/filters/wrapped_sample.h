@@ -6,7 +6,6 @@
 
 #include "core/effects/filters/single_precision.h"
 #include "core/image/picture24.h"
-#include "core/image/progress.h"
 
 namespace lumetta {
 
@@ -113,9 +112,7 @@ void SampleInTiles(const WrappedSampler& sampler, Picture24& destination, int be
   constexpr int kTile = 64;
   const int w = destination.Width();
   WrappedSampler::Place places[kTile];
-  RowProgress progress(begin, end);
   for (int top = begin; top < end; top += kTile) {
-    progress.Row(top);
     for (int left = 0; left < w; left += kTile) {
       const int count = std::min(kTile, w - left);
       for (int y = top; y < std::min(top + kTile, end); ++y) {
