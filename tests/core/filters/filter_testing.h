@@ -7,6 +7,7 @@
 #include "core/effects/filters/parallel_rows.h"
 #include "core/image/picture24.h"
 #include "core/image/random.h"
+#include "testing/filter_threads.h"
 #include "testing/pictures.h"
 
 namespace lumetta::testing {
@@ -37,23 +38,6 @@ inline std::array<int, 3> PixelAt(const Picture24& p, int x, int y) {
 }
 
 inline int GrayAt(const Picture24& p, int x, int y) { return p.Row(y)[3 * x]; }
-
-// Splits the filters' work over `threads` threads even for tiny pictures;
-// puts the settings back when it goes.
-class ScopedFilterThreads {
- public:
-  explicit ScopedFilterThreads(int threads) {
-    SetFilterThreads(threads);
-    SetFilterMinBytesPerThread(1);
-  }
-  ~ScopedFilterThreads() {
-    SetFilterThreads(0);
-    SetFilterMinBytesPerThread(min_bytes_);
-  }
-
- private:
-  std::int64_t min_bytes_ = FilterMinBytesPerThread();
-};
 
 // Runs `routine` (taking a Picture24&) on a copy of `input` with 1 thread and
 // with `threads` threads, the program-wide generator starting from `seed`
