@@ -9,7 +9,7 @@ namespace {
 
 std::atomic<ProgressListener*> installed{nullptr};
 std::atomic<std::thread::id> listening_thread{};
-// The loops living on this thread, outermost first.
+// How many loops live on this thread: a new one is heard only when none does.
 thread_local int live_loops = 0;
 
 // A hundred reports a loop are enough for a bar and cheap beside any loop

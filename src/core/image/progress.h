@@ -26,6 +26,8 @@ void SetProgressListener(ProgressListener* listener);
 // Only the outermost loop speaks: one made while another lives on the same
 // thread stays quiet, so an operation that runs a loop many times (a band
 // at a time, a block of columns at a time) reports over the whole of it.
+// A loop must end through its destructor, so none is made in a function
+// that libjpeg or libpng may longjmp out of.
 class RowProgress {
  public:
   RowProgress(std::int64_t begin, std::int64_t end);
