@@ -10,10 +10,12 @@
 
 namespace lumetta {
 
-// A few header bytes must not be able to ask for gigabytes.
+// A few header bytes must not be able to ask for gigabytes. Clearing the
+// picture a header declares is most of a run's time, so the cap is a quarter
+// megapixel: enough for every row loop, and four times the runs of one.
 inline DecodeLimits FuzzLimits() {
   DecodeLimits limits;
-  limits.max_pixels = 1 << 20;
+  limits.max_pixels = 1 << 18;
   return limits;
 }
 
