@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/image/progress.h"
 #include "core/io/picture_decoders.h"
 
 namespace lumetta {
@@ -12,9 +13,17 @@ namespace {
 // The format's own limit: its header holds each side in 14 bits.
 constexpr int kMaxWebpSide = WEBP_MAX_DIMENSION;
 
-struct WebpFree {
-  void operator()(std::uint8_t* p) const { WebPFree(p); }
+struct WebpPictureFree {
+  void operator()(WebPPicture* p) const { WebPPictureFree(p); }
 };
+struct WebpWriterClear {
+  void operator()(WebPMemoryWriter* w) const { WebPMemoryWriterClear(w); }
+};
+
+int TellProgress(int percent, const WebPPicture* pic) {
+  static_cast<RowProgress*>(pic->user_data)->Row(percent);
+  return 1;
+}
 
 // Blue, green, red bytes: the alpha is dropped, as every 24-bit writer does.
 std::vector<std::uint8_t> PackBgr(const Bitmap32& picture) {
@@ -41,16 +50,29 @@ Bytes EncodeWebp(const Bitmap32& picture, const WebpSettings& settings) {
                 std::to_string(picture.Height()) + ".");
   }
   const std::vector<std::uint8_t> bgr = PackBgr(picture);
-  const int stride = picture.Width() * 3;
-  std::uint8_t* raw = nullptr;
-  const std::size_t size =
-      settings.lossless
-          ? WebPEncodeLosslessBGR(bgr.data(), picture.Width(), picture.Height(), stride, &raw)
-          : WebPEncodeBGR(bgr.data(), picture.Width(), picture.Height(), stride,
-                          static_cast<float>(settings.quality), &raw);
-  const std::unique_ptr<std::uint8_t, WebpFree> encoded(raw);
-  if (size == 0) throw Error("The WebP picture could not be made.");
-  return Bytes(encoded.get(), encoded.get() + size);
+  // What libwebp's one-call functions set up, plus a progress hook: a large
+  // lossless picture takes many seconds.
+  WebPConfig config;
+  WebPPicture pic;
+  const float quality = settings.lossless ? 70.f : static_cast<float>(settings.quality);
+  if (!WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, quality) || !WebPPictureInit(&pic))
+    throw Error("The WebP picture could not be made.");
+  const std::unique_ptr<WebPPicture, WebpPictureFree> owned(&pic);
+  config.lossless = settings.lossless ? 1 : 0;
+  pic.use_argb = config.lossless;
+  pic.width = picture.Width();
+  pic.height = picture.Height();
+  WebPMemoryWriter writer;
+  WebPMemoryWriterInit(&writer);
+  const std::unique_ptr<WebPMemoryWriter, WebpWriterClear> written(&writer);
+  pic.writer = WebPMemoryWrite;
+  pic.custom_ptr = &writer;
+  RowProgress progress(0, 100);
+  pic.progress_hook = TellProgress;
+  pic.user_data = &progress;
+  if (!WebPPictureImportBGR(&pic, bgr.data(), picture.Width() * 3) || !WebPEncode(&config, &pic))
+    throw Error("The WebP picture could not be made.");
+  return Bytes(writer.mem, writer.mem + writer.size);
 }
 
 }  // namespace lumetta

@@ -30,6 +30,8 @@ TEST(ProgressReportsTest, ReadersAndWritersTellTheirRows) {
       {"GIF write", [&] { EncodeGif(picture, GifDepth::kVga16); }, 300},
       {"GIF read", [&] { DecodeGif(gif, "p.gif"); }, 300},
       {"TIFF write", [&] { EncodeTiff(picture); }, 300},
+      // libwebp tells percents.
+      {"WebP write", [&] { EncodeWebp(picture, {}); }, 100},
   };
   for (const auto& step : steps) {
     testing::ProgressRecorder recorder;

@@ -51,6 +51,25 @@ TEST(WebpTest, LosslessComesBackExactAndLossyStaysClose) {
   EXPECT_GT(MaxChannelError(smooth, rough), MaxChannelError(smooth, lossy));
 }
 
+// The encoder is set up by hand to tell its progress; it must still make
+// exactly the file libwebp's one-call functions make.
+TEST(WebpTest, TheFileIsWhatLibwebpsOneCallFunctionsMake) {
+  const Bitmap32 picture = testing::SmoothPicture(61, 37);
+  std::vector<std::uint8_t> bgr;
+  for (int y = 0; y < 37; ++y)
+    for (int x = 0; x < 61; ++x)
+      for (int shift : {0, 8, 16})
+        bgr.push_back(static_cast<std::uint8_t>(picture.Row(y)[x] >> shift));
+  for (const bool lossless : {false, true}) {
+    std::uint8_t* raw = nullptr;
+    const std::size_t size = lossless ? WebPEncodeLosslessBGR(bgr.data(), 61, 37, 61 * 3, &raw)
+                                      : WebPEncodeBGR(bgr.data(), 61, 37, 61 * 3, 60.f, &raw);
+    const Bytes expected(raw, raw + size);
+    WebPFree(raw);
+    EXPECT_EQ(EncodeWebp(picture, {.lossless = lossless, .quality = 60}), expected) << lossless;
+  }
+}
+
 // As every picture but a 32-bit BMP: drawn onto black, then opaque.
 // (200, 100, 50) at alpha 128: (200 * 128 + 127) / 255 = 100,
 // (100 * 128 + 127) / 255 = 50, (50 * 128 + 127) / 255 = 25.
