@@ -4,6 +4,7 @@
 
 #include "core/image/bitmap32.h"
 #include "core/image/blend.h"
+#include "core/image/progress.h"
 
 namespace lumetta {
 namespace {
@@ -34,7 +35,9 @@ void NearestRows(const Bitmap32& src, Bitmap32& dst, const Rect& clip,
     cols[i] = ClampIndex((xs[i] + (1 << 15)) >> 16, src.Width());
   std::vector<Color32> line(xs.size());
   const bool blend = src.draw_mode == DrawMode::dmBlend;
+  RowProgress progress(clip.top, clip.bottom);
   for (int y = clip.top; y < clip.bottom; ++y) {
+    progress.Row(y);
     const Color32* s = src.Row(ClampIndex((ys[y - clip.top] + (1 << 15)) >> 16, src.Height()));
     Color32* d = dst.Row(y) + clip.left;
     Color32* out = blend ? line.data() : d;
@@ -60,7 +63,9 @@ void LinearRows(const Bitmap32& src, Bitmap32& dst, const Rect& clip,
   }
   std::vector<Color32> line(n);
   const bool blend = src.draw_mode == DrawMode::dmBlend;
+  RowProgress progress(clip.top, clip.bottom);
   for (int y = clip.top; y < clip.bottom; ++y) {
+    progress.Row(y);
     const std::int64_t sy = ys[y - clip.top];
     const Color32* r0 = src.Row(ClampIndex(sy >> 16, src.Height()));
     const Color32* r1 = src.Row(ClampIndex((sy >> 16) + 1, src.Height()));

@@ -41,6 +41,8 @@ TEST(FilterProgressTest, SplitWorkTellsItsPartAndKeepsItsPixels) {
       {"Swirl", [&](Picture24& p) { Swirl(source, p, 50); }, 150},
       {"Mosaic", [&](Picture24& p) { p = source, Mosaic(p, 5); }, 30},
       {"Spray", [&](Picture24& p) { p = source, Spray(p, 3); }, 200},
+      // Blurred 6 times over: a report a pass.
+      {"RepeatBlur", [&](Picture24& p) { p = source, RepeatBlur(p, 5); }, 6},
   };
   for (const auto& effect : effects) {
     Picture24 unheard, heard;

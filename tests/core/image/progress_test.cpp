@@ -6,6 +6,7 @@
 
 #include <thread>
 
+#include "core/image/bitmap32.h"
 #include "testing/progress_recorder.h"
 
 namespace lumetta {
@@ -49,6 +50,19 @@ TEST(ProgressTest, OnlyTheOutermostLoopTells) {
   // Once the outer loop has ended, the next loop tells again.
   RowProgress next(0, 10);
   EXPECT_TRUE(next.Heard());
+}
+
+// Masks and gradients are stretched over whole photos: both filters tell
+// the destination rows they fill.
+TEST(ProgressTest, StretchingTellsTheRowsItFills) {
+  Bitmap32 small(2, 2);
+  for (const StretchFilter filter : {StretchFilter::sfNearest, StretchFilter::sfLinear}) {
+    small.stretch_filter = filter;
+    Bitmap32 large(50, 300);
+    testing::ProgressRecorder recorder;
+    small.StretchOnto(large, large.BoundsRect());
+    EXPECT_TRUE(recorder.CoveredOperationOf(300));
+  }
 }
 
 TEST(ProgressTest, OtherThreadsAndLoopsWithoutAListenerTellNothing) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "core/effects/filters/filters.h"
+#include "core/image/progress.h"
 #include "core/image/vector_clones.h"
 
 namespace lumetta {
@@ -92,11 +93,19 @@ void Blur(Picture24& picture, int distance) {
 
 void RepeatBlurGray(std::uint8_t* plane, int width, int height, int count) {
   const Rows rows{plane, width, height, width};
-  for (int pass = 0; pass <= count; ++pass) BlurRows<1>(rows, 3);
+  RowProgress progress(0, count + 1);
+  for (int pass = 0; pass <= count; ++pass) {
+    progress.Row(pass);
+    BlurRows<1>(rows, 3);
+  }
 }
 
 void RepeatBlur(Picture24& picture, int count) {
-  for (int pass = 0; pass <= count; ++pass) Blur(picture, 3);
+  RowProgress progress(0, count + 1);
+  for (int pass = 0; pass <= count; ++pass) {
+    progress.Row(pass);
+    Blur(picture, 3);
+  }
 }
 
 }  // namespace lumetta
