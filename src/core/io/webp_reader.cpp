@@ -1,10 +1,25 @@
 #include <webp/decode.h>
 
+#include <algorithm>
+#include <memory>
+
+#include "core/image/progress.h"
 #include "core/io/file_errors.h"
 #include "core/io/flatten_alpha.h"
 #include "core/io/picture_decoders.h"
 
 namespace lumetta {
+namespace {
+
+struct DecoderDelete {
+  void operator()(WebPIDecoder* decoder) const { WebPIDelete(decoder); }
+};
+
+// libwebp is shown this much more of the file at a time, so that the rows
+// decoded so far can be told to the progress bar.
+constexpr std::size_t kPieceBytes = 256 << 10;
+
+}  // namespace
 
 // The size is read and checked before libwebp decodes straight into the
 // picture's rows (blue, green, red, alpha: a Bitmap32 row in memory).
@@ -18,10 +33,20 @@ Bitmap32 DecodeWebp(ByteSpan data, const std::string& name, const DecodeLimits& 
   Bitmap32 picture(features.width, features.height);
   const std::size_t stride = static_cast<std::size_t>(picture.Width()) * 4;
   auto* pixels = reinterpret_cast<std::uint8_t*>(picture.Row(0));
-  if (!WebPDecodeBGRAInto(data.data(), data.size(), pixels,
-                          stride * static_cast<std::size_t>(picture.Height()),
-                          static_cast<int>(stride)))
-    ThrowDamaged(name, "its WebP picture data is damaged or cut short");
+  const std::unique_ptr<WebPIDecoder, DecoderDelete> decoder(
+      WebPINewRGB(MODE_BGRA, pixels, stride * static_cast<std::size_t>(picture.Height()),
+                  static_cast<int>(stride)));
+  if (!decoder) ThrowDamaged(name, "its WebP picture could not be set up for reading");
+  RowProgress progress(0, picture.Height());
+  VP8StatusCode status = VP8_STATUS_SUSPENDED;
+  for (std::size_t shown = 0; status == VP8_STATUS_SUSPENDED && shown < data.size();) {
+    shown = std::min(data.size(), shown + kPieceBytes);
+    status = WebPIUpdate(decoder.get(), data.data(), shown);
+    int rows_done = 0;
+    if (WebPIDecGetRGB(decoder.get(), &rows_done, nullptr, nullptr, nullptr))
+      progress.Row(rows_done);
+  }
+  if (status != VP8_STATUS_OK) ThrowDamaged(name, "its WebP picture data is damaged or cut short");
   FlattenOntoBlack(picture);
   return picture;
 }

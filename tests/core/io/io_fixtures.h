@@ -76,6 +76,19 @@ inline Bitmap32 SmoothPicture(int w, int h) {
   return b;
 }
 
+// Opaque pixels of every value, from a seeded sequence: what compresses
+// worst, and what puts every byte value into coded data.
+inline Bitmap32 NoisyBitmap(int w, int h) {
+  Bitmap32 picture(w, h);
+  std::uint32_t seed = 12345;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      picture.Row(y)[x] = 0xFF000000u | seed >> 8;
+    }
+  return picture;
+}
+
 // A fresh folder for one test, removed with everything in it afterwards.
 class TempFolder {
  public:

@@ -5,23 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "core/error.h"
+#include "io_fixtures.h"
 #include "testing/filter_threads.h"
 #include "testing/pictures.h"
 
 namespace lumetta {
 namespace {
-
-// Pixels of every value, so the coded data holds 0xFF bytes to stuff.
-Bitmap32 NoisyBitmap(int w, int h) {
-  Bitmap32 picture(w, h);
-  std::uint32_t seed = 12345;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      seed = seed * 1664525u + 1013904223u;
-      picture.Row(y)[x] = 0xFF000000u | seed >> 8;
-    }
-  return picture;
-}
 
 // The numbers of the restart markers in the scan, in order.
 std::vector<int> RestartNumbers(const Bytes& jpeg) {
@@ -45,7 +34,7 @@ TEST(JpegStripsTest, BandsDecodeToWhatOnePieceDecodesTo) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " q" +
                  std::to_string(c.quality));
-    const Bitmap32 picture = NoisyBitmap(c.w, c.h);
+    const Bitmap32 picture = testing::NoisyBitmap(c.w, c.h);
     Bytes whole, banded;
     {
       testing::ScopedFilterThreads one(1);

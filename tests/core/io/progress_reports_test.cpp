@@ -17,6 +17,7 @@ TEST(ProgressReportsTest, ReadersAndWritersTellTheirRows) {
   const Bytes png = EncodePng(picture);
   const Bytes bmp = EncodeBmp32(picture);
   const Bytes gif = EncodeGif(picture, GifDepth::kVga16);
+  const Bytes webp = EncodeWebp(picture, {});
   const struct {
     const char* step;
     std::function<void()> run;
@@ -32,6 +33,7 @@ TEST(ProgressReportsTest, ReadersAndWritersTellTheirRows) {
       {"TIFF write", [&] { EncodeTiff(picture); }, 300},
       // libwebp tells percents.
       {"WebP write", [&] { EncodeWebp(picture, {}); }, 100},
+      {"WebP read", [&] { DecodeWebp(webp, "p.webp"); }, 300},
   };
   for (const auto& step : steps) {
     testing::ProgressRecorder recorder;

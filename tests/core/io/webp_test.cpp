@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <webp/decode.h>
 #include <webp/encode.h>
 
+#include <cstring>
 #include <string>
 
 #include "core/io/file_bytes.h"
@@ -67,6 +69,23 @@ TEST(WebpTest, TheFileIsWhatLibwebpsOneCallFunctionsMake) {
     const Bytes expected(raw, raw + size);
     WebPFree(raw);
     EXPECT_EQ(EncodeWebp(picture, {.lossless = lossless, .quality = 60}), expected) << lossless;
+  }
+}
+
+// The file is read a piece at a time to tell the progress bar; it must give
+// what libwebp's one-call decoding gives, here over several pieces.
+TEST(WebpTest, ReadingInPiecesGivesWhatOneCallGives) {
+  const Bitmap32 picture = testing::NoisyBitmap(640, 480);
+  for (const bool lossless : {false, true}) {
+    const Bytes file = EncodeWebp(picture, {.lossless = lossless, .quality = 100});
+    ASSERT_GT(file.size(), 256u << 10) << lossless;
+    int w = 0, h = 0;
+    std::uint8_t* raw = WebPDecodeBGRA(file.data(), file.size(), &w, &h);
+    ASSERT_TRUE(raw);
+    Bitmap32 expected(w, h);
+    std::memcpy(expected.Row(0), raw, static_cast<std::size_t>(w) * h * 4);
+    WebPFree(raw);
+    EXPECT_TRUE(testing::SamePixels(DecodeWebp(file, "n.webp"), expected)) << lossless;
   }
 }
 
