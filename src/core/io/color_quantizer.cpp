@@ -4,6 +4,8 @@
 #include <array>
 #include <memory>
 
+#include "core/image/progress.h"
+
 namespace lumetta {
 namespace {
 
@@ -162,17 +164,20 @@ bool Cut(Box& a, Box& b, const Moments& m) {
 
 int Cell(std::uint32_t channel) { return static_cast<int>(channel >> 3) + 1; }
 
-void CountColors(const Bitmap32& picture, Moments& m) {
-  const Color32* p = picture.Bits();
-  const std::int64_t n = picture.PixelCount();
-  for (std::int64_t i = 0; i < n; ++i) {
-    const std::uint32_t r = RedOf(p[i]), g = GreenOf(p[i]), b = BlueOf(p[i]);
-    const int cr = Cell(r), cg = Cell(g), cb = Cell(b);
-    m.w[cr][cg][cb] += 1;
-    m.r[cr][cg][cb] += r;
-    m.g[cr][cg][cb] += g;
-    m.b[cr][cg][cb] += b;
-    m.m2[cr][cg][cb] += double(r * r + g * g + b * b);
+// Counting and then mapping the pixels are told as one pass over twice the rows.
+void CountColors(const Bitmap32& picture, Moments& m, RowProgress& progress) {
+  for (int y = 0; y < picture.Height(); ++y) {
+    progress.Row(y);
+    const Color32* p = picture.Row(y);
+    for (int x = 0; x < picture.Width(); ++x) {
+      const std::uint32_t r = RedOf(p[x]), g = GreenOf(p[x]), b = BlueOf(p[x]);
+      const int cr = Cell(r), cg = Cell(g), cb = Cell(b);
+      m.w[cr][cg][cb] += 1;
+      m.r[cr][cg][cb] += r;
+      m.g[cr][cg][cb] += g;
+      m.b[cr][cg][cb] += b;
+      m.m2[cr][cg][cb] += double(r * r + g * g + b * b);
+    }
   }
 }
 
@@ -189,7 +194,9 @@ void Accumulate(T (&m)[kSide][kSide][kSide]) {
 IndexedPicture QuantizeWu(const Bitmap32& picture, int max_colors) {
   auto moments = std::make_unique<Moments>();
   Moments& m = *moments;
-  CountColors(picture, m);
+  const int h = picture.Height();
+  RowProgress progress(0, 2 * std::int64_t{h});
+  CountColors(picture, m, progress);
   Accumulate(m.w);
   Accumulate(m.r);
   Accumulate(m.g);
@@ -231,12 +238,13 @@ IndexedPicture QuantizeWu(const Bitmap32& picture, int max_colors) {
         for (int b = x.b0 + 1; b <= x.b1; ++b)
           tag[(r * kSide + g) * kSide + b] = static_cast<std::uint8_t>(k);
   }
-  const Color32* p = picture.Bits();
-  const std::int64_t n = picture.PixelCount();
-  out.indexes.resize(static_cast<std::size_t>(n));
-  for (std::int64_t i = 0; i < n; ++i) {
-    out.indexes[i] =
-        tag[(Cell(RedOf(p[i])) * kSide + Cell(GreenOf(p[i]))) * kSide + Cell(BlueOf(p[i]))];
+  out.indexes.resize(static_cast<std::size_t>(picture.PixelCount()));
+  std::uint8_t* index = out.indexes.data();
+  for (int y = 0; y < h; ++y) {
+    progress.Row(h + y);
+    const Color32* p = picture.Row(y);
+    for (int x = 0; x < picture.Width(); ++x, ++index)
+      *index = tag[(Cell(RedOf(p[x])) * kSide + Cell(GreenOf(p[x]))) * kSide + Cell(BlueOf(p[x]))];
   }
   return out;
 }

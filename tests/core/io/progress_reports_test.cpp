@@ -2,6 +2,7 @@
 // over the picture's rows, and files their bytes.
 #include <gtest/gtest.h>
 
+#include "core/io/color_quantizer.h"
 #include "core/io/file_bytes.h"
 #include "core/io/picture_decoders.h"
 #include "io_fixtures.h"
@@ -29,6 +30,8 @@ TEST(ProgressReportsTest, ReadersAndWritersTellTheirRows) {
       {"PNG read", [&] { DecodePng(png, "p.png"); }, 300},
       {"BMP read", [&] { DecodeBmp(bmp, "p.bmp"); }, 300},
       {"GIF write", [&] { EncodeGif(picture, GifDepth::kVga16); }, 300},
+      // A palette of its own: counting the colors, then mapping the pixels.
+      {"GIF palette", [&] { QuantizeColors(testing::NoisyBitmap(24, 300), 256); }, 600},
       {"GIF read", [&] { DecodeGif(gif, "p.gif"); }, 300},
       {"TIFF write", [&] { EncodeTiff(picture); }, 300},
       // libwebp tells percents.
