@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QtGlobal>
 #include <bit>
+#include <string>
+#include <vector>
 
 #include "core/io/file_bytes.h"
 #include "core/io/metafile_builders.h"
+#include "core/io/metafile_scene.h"
 #include "core/io/picture_decoders.h"
 #include "core/io/picture_files.h"
 #include "platform/metafile/qt_metafile_renderer.h"
@@ -114,6 +118,59 @@ TEST_F(MetafileRendererTest, TextIsDrawnInTheTextColor) {
   EXPECT_GT(green, 50);
   for (int y = 0; y < 15; ++y)
     for (int x = 0; x < 96; ++x) ASSERT_EQ(picture.Pixel(x, y), 0xFF000000u) << x << "," << y;
+}
+
+// What Qt warns of while it lives; Qt's glyph cache warns when it cannot
+// render a glyph, and then reads through a null pointer when memory is short.
+class QtWarnings {
+ public:
+  QtWarnings() { previous_ = qInstallMessageHandler(Record); }
+  ~QtWarnings() { qInstallMessageHandler(previous_); }
+  static std::vector<std::string>& Seen() {
+    static std::vector<std::string> seen;
+    return seen;
+  }
+
+ private:
+  static void Record(QtMsgType, const QMessageLogContext&, const QString& message) {
+    Seen().push_back(message.toStdString());
+  }
+  QtMessageHandler previous_;
+};
+
+// Glyphs tens of thousands of pixels high are more than Qt's glyph cache can
+// render (a fuzzed file crashed there), so they are filled as outlines. Both
+// are 60000 pixels high; the first is 500 wide, and its H's left stem runs
+// down the picture's left side from above it (a top-aligned H starts a fifth
+// of an em down); the second has next to no width.
+TEST_F(MetafileRendererTest, TextStretchedFarOnOneAxisIsDrawnAsOutlines) {
+  const struct {
+    Affine transform;
+    double em, top;
+    bool visible;
+  } cases[] = {{{.m11 = 0.1, .m22 = 12}, 5000, -1050, true},
+               {{.m11 = 0.000002, .m22 = 30}, 2000, -420, false}};
+  for (const auto& c : cases) {
+    DrawText text;
+    text.transform = c.transform;
+    text.text = u"H";
+    text.origin = {0, c.top};
+    text.font.height = -c.em;
+    text.color = 0xFF00FF00u;
+    MetafileScene scene;
+    scene.commands.push_back(text);
+    Bitmap32 picture(96, 96);
+    QtWarnings warnings;
+    QtWarnings::Seen().clear();
+    QtMetafileRenderer().Render(scene, picture);
+    EXPECT_TRUE(QtWarnings::Seen().empty()) << QtWarnings::Seen().front();
+    int green = 0;
+    for (int y = 0; y < 96; ++y)
+      for (int x = 0; x < 96; ++x) green += picture.Pixel(x, y) == 0xFF00FF00u;
+    if (c.visible) {
+      EXPECT_GT(green, 96);
+    }
+  }
 }
 
 TEST_F(MetafileRendererTest, WmfFilesLoadThroughTheGeneralLoader) {

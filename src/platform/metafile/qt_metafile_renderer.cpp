@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -95,6 +96,11 @@ QFont MakeFont(const SceneFont& f, int pixels) {
 
 // The em height of the font in the text's units: a positive height is the
 // whole cell (ascent and descent), which the font's own proportions turn into an em.
+// How many device pixels a unit becomes along the axis `t` stretches most.
+double LongestAxis(const QTransform& t) {
+  return std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+}
+
 double EmHeight(const SceneFont& f) {
   if (f.height <= 0) return -f.height;
   const QFontMetricsF metrics(MakeFont(f, 100));
@@ -133,7 +139,8 @@ void ScenePainter::operator()(const DrawText& t) {
   if (logical.determinant() < 0) text_space.scale(1, -1);
   text_space.rotate(-t.font.escapement / 10.0);
   text_space.scale(unit, unit);
-  painter_.setTransform(text_space * logical);
+  const QTransform device = text_space * logical;
+  painter_.setTransform(device);
 
   const QFont font = MakeFont(t.font, pixels);
   painter_.setFont(font);
@@ -153,11 +160,24 @@ void ScenePainter::operator()(const DrawText& t) {
                       ToQt(t.background.color));
   }
   painter_.setPen(ToQt(t.color));
+  // Qt's glyph cache fails on glyphs thousands of pixels high (Qt 6.4 then
+  // reads through a null pointer), which a metafile stretching one axis far
+  // more than the other asks for: such glyphs are filled as outlines.
+  const bool outlines = pixels * LongestAxis(device) > kMaxFontPixels;
+  auto draw = [&](QPointF at, const QString& glyphs) {
+    if (!outlines) {
+      painter_.drawText(at, glyphs);
+      return;
+    }
+    QPainterPath path;
+    path.addText(at, font, glyphs);
+    painter_.fillPath(path, ToQt(t.color));
+  };
   if (!spaced) {
-    painter_.drawText(QPointF(x, y), text);
+    draw(QPointF(x, y), text);
   } else {
     for (std::size_t i = 0; i < t.text.size(); ++i) {
-      painter_.drawText(QPointF(x, y), QString(QChar(t.text[i])));
+      draw(QPointF(x, y), QString(QChar(t.text[i])));
       x += t.advances[i] / unit;
     }
   }
