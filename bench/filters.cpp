@@ -15,7 +15,7 @@
 #include "core/adjust/color_balance.h"
 #include "core/composition/fills.h"
 #include "core/composition/gradient_patterns.h"
-#include "core/composition/perspective_projection.h"
+#include "core/composition/quad_warp.h"
 #include "core/decoration/masks.h"
 #include "core/decoration/relief.h"
 #include "core/decoration/shadow_glow.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/composition/perspective_projection.h"
+#include "core/composition/quad_warp.h"
 #include "core/io/picture_files.h"
 #include "sample_photo.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "core/composition/perspective_projection.h"
+#include "core/composition/quad_warp.h"
 #include "core/decoration/masks.h"
 #include "core/decoration/shadow_glow.h"
 #include "core/document/layer_commands.h"

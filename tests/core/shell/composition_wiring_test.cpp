@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/composition/perspective_projection.h"
+#include "core/composition/quad_warp.h"
 #include "core/io/picture_files.h"
 #include "shell_fixture.h"
 #include "testing/pictures.h"

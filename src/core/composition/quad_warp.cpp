@@ -1,4 +1,4 @@
-#include "core/composition/perspective_projection.h"
+#include "core/composition/quad_warp.h"
 
 #include <string>
 

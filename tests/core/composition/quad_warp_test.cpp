@@ -1,6 +1,6 @@
 // The composition templates: where each puts the picture's corners, and the
 // picture drawn in that perspective.
-#include "core/composition/perspective_projection.h"
+#include "core/composition/quad_warp.h"
 
 #include <gtest/gtest.h>
 
