@@ -102,12 +102,24 @@ TEST(GifReaderTest, DamagedFilesRaiseErrorsNamingTheFile) {
        HandGif(8, 8, two, {0, 0, 8, 8, false, -1, std::vector<std::uint8_t>(64)}, true),
        "not a readable GIF"},
       {"huge screen", HandGif(30001, 2, two, {0, 0, 1, 1, false, -1, {0}}), "larger than"},
+      {"decompression bomb", HandGif(29999, 29999, two, {0, 0, 1, 1, false, -1, {0}}),
+       "far too short"},
   };
   for (const Case& c : cases) {
     const std::string text = DecodeError([&] { DecodeGif(c.bytes, "bad.gif"); });
     EXPECT_NE(text.find("\"bad.gif\""), std::string::npos) << c.what << ": " << text;
     EXPECT_NE(text.find(c.expected), std::string::npos) << c.what << ": " << text;
   }
+}
+
+// Sixteen million pixels of screen around a one-pixel frame: what any GIF may
+// declare, however short, so it opens.
+TEST(GifReaderTest, AScreenOfSixteenMegapixelsOpensAroundATinyFrame) {
+  const Bitmap32 picture =
+      DecodeGif(HandGif(4000, 4000, {kRed, kGreen}, {0, 0, 1, 1, false, -1, {1}}), "wide.gif");
+  ASSERT_EQ(picture.Width(), 4000);
+  EXPECT_EQ(picture.Row(0)[0], kGreen);
+  EXPECT_EQ(picture.Row(3999)[3999], kBlack);
 }
 
 TEST(GifPalettesTest, StandardPalettesAndNearestColors) {
