@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -127,6 +128,24 @@ bool ReadPixels(JpegDecoder* d, Bitmap32* out, std::uint8_t* cmyk_row, RowProgre
   return true;
 }
 
+// Every block of a Huffman-coded sequential scan costs at least one bit, so
+// a file with less than a bit for each block of its smallest component cannot
+// hold the picture it declares: libjpeg would fill it with gray for as long as
+// the picture is, a bomb. Arithmetic coding and progressive end-of-block runs
+// can code blocks in less, so those are left to the scan limit.
+void CheckCodedSize(const jpeg_decompress_struct& cinfo, std::size_t file_size,
+                    const std::string& name) {
+  if (cinfo.progressive_mode || cinfo.arith_code) return;
+  std::int64_t fewest_blocks = std::numeric_limits<std::int64_t>::max();
+  for (int i = 0; i < cinfo.num_components; ++i) {
+    const jpeg_component_info& c = cinfo.comp_info[i];
+    fewest_blocks = std::min(fewest_blocks, std::int64_t{c.width_in_blocks} * c.height_in_blocks);
+  }
+  if (static_cast<std::int64_t>(file_size) * 8 < fewest_blocks)
+    ThrowDamaged(name,
+                 "its compressed pixel data is far too short for the picture size it declares");
+}
+
 struct DecoderDeleter {
   void operator()(JpegDecoder* d) const {
     if (d->created) jpeg_destroy_decompress(&d->cinfo);
@@ -146,6 +165,7 @@ Photo DecodeJpegPhoto(ByteSpan data, const std::string& name, const DecodeLimits
   if (!ReadHeader(d.get(), data.data(), data.size())) fail();
   const jpeg_decompress_struct& cinfo = d->cinfo;
   CheckDeclaredSize(name, cinfo.image_width, cinfo.image_height, limits.max_pixels);
+  CheckCodedSize(cinfo, data.size(), name);
   // Progressive files keep every coefficient (2 bytes each, up to 4 components
   // at full size) until the end; more than that is no picture.
   const std::int64_t pixels = std::int64_t{cinfo.image_width} * cinfo.image_height;

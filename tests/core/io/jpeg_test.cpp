@@ -80,22 +80,31 @@ TEST(JpegTest, GrayscaleAndCmykBecomeColor) {
 TEST(JpegTest, DamagedFilesRaiseErrorsNamingTheFile) {
   const Bytes good = EncodeJpeg(testing::SmoothPicture(32, 32), 90);
   Bytes truncated(good.begin(), good.begin() + good.size() / 2);
-  Bytes no_size = good;
-  for (std::size_t i = 0; i + 8 < no_size.size(); ++i)
-    if (no_size[i] == 0xFF && no_size[i + 1] == 0xC0) {  // start of frame: zero the height
-      no_size[i + 5] = no_size[i + 6] = 0;
-      break;
-    }
+  // The start of frame's height and width, set to `side` each.
+  auto resized = [&](int side) {
+    Bytes b = good;
+    for (std::size_t i = 0; i + 8 < b.size(); ++i)
+      if (b[i] == 0xFF && b[i + 1] == 0xC0) {
+        b[i + 5] = b[i + 7] = static_cast<std::uint8_t>(side >> 8);
+        b[i + 6] = b[i + 8] = static_cast<std::uint8_t>(side);
+        break;
+      }
+    return b;
+  };
   struct Case {
     const char* what;
     Bytes bytes;
-  } cases[] = {{"empty", {}},
-               {"not a jpeg", {'G', 'I', 'F', '8', '9', 'a'}},
-               {"cut in half", truncated},
-               {"zero height", no_size}};
+    const char* expected;
+  } cases[] = {{"empty", {}, "readable JPEG"},
+               {"not a jpeg", {'G', 'I', 'F', '8', '9', 'a'}, "readable JPEG"},
+               {"cut in half", truncated, "readable JPEG"},
+               {"zero size", resized(0), "readable JPEG"},
+               // 20000 x 20000 has 6.25 million blocks of each color: 780 KB at a bit each.
+               {"decompression bomb", resized(20000), "far too short"}};
   for (const Case& c : cases) {
     const std::string text = DecodeError([&] { DecodeJpeg(c.bytes, "bad.jpg"); });
     EXPECT_NE(text.find("\"bad.jpg\""), std::string::npos) << c.what << ": " << text;
+    EXPECT_NE(text.find(c.expected), std::string::npos) << c.what << ": " << text;
   }
   EXPECT_THROW(EncodeJpeg(testing::SmoothPicture(4, 4), 0), Error);
   EXPECT_THROW(EncodeJpeg(testing::SmoothPicture(4, 4), 101), Error);
