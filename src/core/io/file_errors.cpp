@@ -15,6 +15,11 @@ void ThrowDamaged(const std::string& name, const std::string& what) {
   throw Error("Cannot read the picture file \"" + name + "\": " + what + ".");
 }
 
+void ThrowCodedDataTooShort(const std::string& name, const std::string& size) {
+  ThrowDamaged(name,
+               "its compressed pixel data is far too short for the " + size + " size it declares");
+}
+
 void ThrowFileError(const std::string& action, const std::string& path, int error_number) {
   throw Error("Cannot " + action + " the file \"" + path + "\": " + std::strerror(error_number) +
               ".");

@@ -11,6 +11,10 @@ namespace lumetta {
 // "Cannot read the picture file "NAME": WHAT."
 [[noreturn]] void ThrowDamaged(const std::string& name, const std::string& what);
 
+// A decompression bomb: the file's coded data is too short for the `size`
+// ("picture", "screen") it declares.
+[[noreturn]] void ThrowCodedDataTooShort(const std::string& name, const std::string& size);
+
 // "Cannot ACTION the file "PATH": <the system's text for `error_number`>."
 [[noreturn]] void ThrowFileError(const std::string& action, const std::string& path,
                                  int error_number);

@@ -102,8 +102,7 @@ void CheckScreenAgainstFileSize(const std::string& name, std::int64_t w, std::in
                                 std::size_t file_size) {
   constexpr std::int64_t kMostLzwExpands = 2731, kFreeScreenPixels = 16'000'000;
   if (w * h > kFreeScreenPixels + kMostLzwExpands * static_cast<std::int64_t>(file_size))
-    ThrowDamaged(name,
-                 "its compressed pixel data is far too short for the screen size it declares");
+    ThrowCodedDataTooShort(name, "screen");
 }
 
 }  // namespace

@@ -142,8 +142,7 @@ void CheckCodedSize(const jpeg_decompress_struct& cinfo, std::size_t file_size,
     fewest_blocks = std::min(fewest_blocks, std::int64_t{c.width_in_blocks} * c.height_in_blocks);
   }
   if (static_cast<std::int64_t>(file_size) * 8 < fewest_blocks)
-    ThrowDamaged(name,
-                 "its compressed pixel data is far too short for the picture size it declares");
+    ThrowCodedDataTooShort(name, "picture");
 }
 
 struct DecoderDeleter {

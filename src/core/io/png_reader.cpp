@@ -181,8 +181,7 @@ void CheckCompressedSize(const ChunkScan& scan, const PngDecoder& d, std::uint32
   constexpr std::uint64_t kMostDeflateExpands = 1032, kStreamOverhead = 64;
   const std::uint64_t rows = std::uint64_t{h} * (d.file_row_bytes + 1);
   if (scan.compressed_bytes * kMostDeflateExpands + kStreamOverhead < rows)
-    ThrowDamaged(name,
-                 "its compressed pixel data is far too short for the picture size it declares");
+    ThrowCodedDataTooShort(name, "picture");
 }
 
 // No ancillary chunk larger than the file itself is allocated, and no end of
