@@ -128,14 +128,14 @@ bool ReadPixels(JpegDecoder* d, Bitmap32* out, std::uint8_t* cmyk_row, RowProgre
   return true;
 }
 
-// Every block of a Huffman-coded sequential scan costs at least one bit, so
-// a file with less than a bit for each block of its smallest component cannot
-// hold the picture it declares: libjpeg would fill it with gray for as long as
-// the picture is, a bomb. Arithmetic coding and progressive end-of-block runs
-// can code blocks in less, so those are left to the scan limit.
+// Every block costs at least one bit, a Huffman DC code: in a sequential
+// scan, and in the first DC scan a progressive file has for each component.
+// So a file with less than a bit for each block of its smallest component
+// cannot hold the picture it declares: libjpeg would fill it with gray for as
+// long as the picture is, a bomb. Arithmetic coding can code a block in less.
 void CheckCodedSize(const jpeg_decompress_struct& cinfo, std::size_t file_size,
                     const std::string& name) {
-  if (cinfo.progressive_mode || cinfo.arith_code) return;
+  if (cinfo.arith_code) return;
   std::int64_t fewest_blocks = std::numeric_limits<std::int64_t>::max();
   for (int i = 0; i < cinfo.num_components; ++i) {
     const jpeg_component_info& c = cinfo.comp_info[i];

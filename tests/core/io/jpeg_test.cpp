@@ -80,11 +80,12 @@ TEST(JpegTest, GrayscaleAndCmykBecomeColor) {
 TEST(JpegTest, DamagedFilesRaiseErrorsNamingTheFile) {
   const Bytes good = EncodeJpeg(testing::SmoothPicture(32, 32), 90);
   Bytes truncated(good.begin(), good.begin() + good.size() / 2);
-  // The start of frame's height and width, set to `side` each.
-  auto resized = [&](int side) {
-    Bytes b = good;
+  std::vector<std::uint8_t> gray(32 * 32 * 3, 128);
+  const Bytes progressive = LibjpegFile(32, 32, JCS_RGB, 3, gray, true);
+  // `b` with its start of frame's height and width set to `side` each.
+  auto resized = [](Bytes b, int side) {
     for (std::size_t i = 0; i + 8 < b.size(); ++i)
-      if (b[i] == 0xFF && b[i + 1] == 0xC0) {
+      if (b[i] == 0xFF && (b[i + 1] == 0xC0 || b[i + 1] == 0xC2)) {
         b[i + 5] = b[i + 7] = static_cast<std::uint8_t>(side >> 8);
         b[i + 6] = b[i + 8] = static_cast<std::uint8_t>(side);
         break;
@@ -98,9 +99,10 @@ TEST(JpegTest, DamagedFilesRaiseErrorsNamingTheFile) {
   } cases[] = {{"empty", {}, "readable JPEG"},
                {"not a jpeg", {'G', 'I', 'F', '8', '9', 'a'}, "readable JPEG"},
                {"cut in half", truncated, "readable JPEG"},
-               {"zero size", resized(0), "readable JPEG"},
+               {"zero size", resized(good, 0), "readable JPEG"},
                // 20000 x 20000 has 6.25 million blocks of each color: 780 KB at a bit each.
-               {"decompression bomb", resized(20000), "far too short"}};
+               {"decompression bomb", resized(good, 20000), "far too short"},
+               {"progressive bomb", resized(progressive, 20000), "far too short"}};
   for (const Case& c : cases) {
     const std::string text = DecodeError([&] { DecodeJpeg(c.bytes, "bad.jpg"); });
     EXPECT_NE(text.find("\"bad.jpg\""), std::string::npos) << c.what << ": " << text;
