@@ -14,35 +14,37 @@ constexpr std::uint8_t kEndOfImage = 0xD9;
 
 [[noreturn]] void NotAStrip() { throw Error("A band of the JPEG picture came out damaged."); }
 
-// Where the entropy-coded data of the only scan begins: past the segment
-// that opens it. Every marker before it carries a two-byte length.
-std::size_t ScanDataStart(ByteSpan jpeg) {
-  std::size_t at = 2;
-  while (at + 4 <= jpeg.size() && jpeg[at] == kMarker) {
-    const std::uint8_t marker = jpeg[at + 1];
-    const std::size_t length = std::size_t{jpeg[at + 2]} << 8 | jpeg[at + 3];
-    at += 2 + length;
-    if (marker == kStartOfScan) {
-      if (at > jpeg.size()) break;
-      return at;
-    }
-  }
+// Where the marker segment at `at` ends: past its two-byte length.
+std::size_t SegmentEnd(const std::uint8_t* bytes, std::size_t at) {
+  return at + 2 + (std::size_t{bytes[at + 2]} << 8 | bytes[at + 3]);
+}
+
+// Where the first marker segment that `wanted` accepts begins. Every marker
+// before the scan data carries a two-byte length.
+template <typename Wanted>
+std::size_t FindSegment(const std::uint8_t* bytes, std::size_t size, Wanted wanted) {
+  for (std::size_t at = 2; at + 4 <= size && bytes[at] == kMarker; at = SegmentEnd(bytes, at))
+    if (wanted(bytes[at + 1])) return at;
   NotAStrip();
+}
+
+// Where the entropy-coded data of the only scan begins: past the segment
+// that opens it.
+std::size_t ScanDataStart(ByteSpan jpeg) {
+  const std::size_t scan =
+      FindSegment(jpeg.data(), jpeg.size(), [](std::uint8_t m) { return m == kStartOfScan; });
+  const std::size_t start = SegmentEnd(jpeg.data(), scan);
+  if (start > jpeg.size()) NotAStrip();
+  return start;
 }
 
 // Writes `height` into the frame header (baseline, extended or progressive).
 void SetFrameHeight(std::uint8_t* headers, std::size_t size, int height) {
-  std::size_t at = 2;
-  while (at + 7 <= size && headers[at] == kMarker) {
-    const std::uint8_t marker = headers[at + 1];
-    if (marker >= 0xC0 && marker <= 0xC2) {
-      headers[at + 5] = static_cast<std::uint8_t>(height >> 8);
-      headers[at + 6] = static_cast<std::uint8_t>(height);
-      return;
-    }
-    at += 2 + (std::size_t{headers[at + 2]} << 8 | headers[at + 3]);
-  }
-  NotAStrip();
+  const std::size_t frame =
+      FindSegment(headers, size, [](std::uint8_t m) { return m >= 0xC0 && m <= 0xC2; });
+  if (frame + 7 > size) NotAStrip();
+  headers[frame + 5] = static_cast<std::uint8_t>(height >> 8);
+  headers[frame + 6] = static_cast<std::uint8_t>(height);
 }
 
 void AppendRestart(Bytes& out, int number) {

@@ -94,13 +94,13 @@ QFont MakeFont(const SceneFont& f, int pixels) {
   return font;
 }
 
-// The em height of the font in the text's units: a positive height is the
-// whole cell (ascent and descent), which the font's own proportions turn into an em.
 // How many device pixels a unit becomes along the axis `t` stretches most.
 double LongestAxis(const QTransform& t) {
   return std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
 }
 
+// The em height of the font in the text's units: a positive height is the
+// whole cell (ascent and descent), which the font's own proportions turn into an em.
 double EmHeight(const SceneFont& f) {
   if (f.height <= 0) return -f.height;
   const QFontMetricsF metrics(MakeFont(f, 100));
