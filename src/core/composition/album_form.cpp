@@ -15,6 +15,8 @@ TAlbum::TAlbum(Services& services, Document& document, const std::string& data_f
     ThumbView.items.push_back(folder + "/" + name);
   Register("ThumbView", ThumbView);
   Register("Apply", Apply, LUMETTA_HANDLER(TAlbum, ApplyClick));
+  Register("Cancel", Cancel, LUMETTA_HANDLER(TAlbum, CancelClick));
+  OnDoubleClick("ThumbView", [this] { ApplyClick(); });
 }
 
 Bitmap32 TAlbum::SelectedBackground() const {
