@@ -161,13 +161,15 @@ ModalResult QtServices::ShowModal(Form& form) {
     form.Shown();
     if (refresh_windows) refresh_windows();
     ShowModel(view);
-    if (form.IsShowing()) view->exec();
+    if (form.IsShowing()) RunDialog(form, *view);
     // Closed by the window manager rather than by the model: that is the
     // title-bar button.
     if (form.IsShowing()) form.Close(ModalResult::kClose);
     return form.modal_result();
   });
 }
+
+void QtServices::RunDialog(Form&, QDialog& view) { view.exec(); }
 
 void QtServices::RefreshShownViews() {
   for (const auto& [form, view] : views_)
