@@ -20,14 +20,10 @@ class TWebpOptions : public SaveOptionsForm<WebpSettings> {
   void SaveClick();
 
   CheckBox Lossless{"Lossless: every pixel kept exactly"};  // lossless instead of lossy
-  QualityRow quality{75};  // "Image Quality": box, arrows and slider
-  Button Save{"Save"};     // writes the file and closes
-
-  // The row's parts under the window's names.
-  Label& QualityLabel = quality.label;
-  NumberBox& Quality = quality.box;
-  NumberArrows& QualityArrows = quality.arrows;
-  Gauge& QualitySlider = quality.slider;
+  // "Image Quality": QualityLabel, the box Quality with its arrows
+  // QualityArrows, and QualitySlider.
+  QualityRow quality{75};
+  Button Save{"Save"};  // writes the file and closes
 };
 
 }  // namespace lumetta
