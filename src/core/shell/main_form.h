@@ -332,7 +332,7 @@ class TMainForm : public Form {
   TBackg backg_{services(), document_, data_folder_};
   DecorationPanel decoration_panel_;
   TRaiser raiser_;
-  TMaski maski_{services(), effect_host_, data_folder_};
+  TMaski maski_{services(), document_, history_, data_folder_};
   TNadSha nadsha_{services(), document_, history_};
   TSVCH svch_{services(), document_, history_, data_folder_};
   TSTC stc_{services(), document_, history_, view_mouse_};
