@@ -73,6 +73,32 @@ TEST_F(FileCommandsTest, FastConvertOpensTheSaveDialogOnItsFormat) {
   EXPECT_TRUE(fs::exists(Path("t.tif")));
 }
 
+// WebP, added later, is offered there as well, after the written five.
+TEST_F(FileCommandsTest, FastConvertOffersEveryFormatSaveAsWritesButTheProject) {
+  std::vector<std::string> captions;
+  for (const MenuItem* item : form().Menu("N4").Items()) captions.push_back(item->caption);
+  EXPECT_EQ(captions, (std::vector<std::string>{"BMP", "JPEG", "GIF", "PNG", "TIFF", "WebP"}));
+  Open(SavedPicture("photo.bmp"));
+  services.QueueSave(Path("t"));
+  Click("File>Fast Convert To..>WebP");  // its options dialog closes unanswered
+  EXPECT_NE(out.str().find("dialog: save \"Save As\" index 6"), std::string::npos) << out.str();
+}
+
+// The last filter of Save As writes the layered document, not its composite.
+TEST_F(FileCommandsTest, SaveAsWritesTheProjectAtTheLastFilter) {
+  Open(SavedPicture("photo.bmp"));
+  BitmapLayer& layer = doc().AddBitmapLayer();
+  layer.bitmap = Picture(2, 2, 0xFF00FF00u);
+  layer.location = {1, 1, 3, 3};
+  services.QueueSave(Path("collage"), 7);
+  EXPECT_TRUE(form().N3Click());
+  EXPECT_EQ(form().status_panels[0], Path("collage.kvr"));
+  Open(SavedPicture("other.bmp"));
+  Open(Path("collage.kvr"));
+  ASSERT_EQ(doc().Layers().Count(), 2);
+  EXPECT_TRUE(SamePixels(AsBitmapLayer(doc().Layers().At(0))->bitmap, Picture(2, 2, 0xFF00FF00u)));
+}
+
 TEST_F(FileCommandsTest, ExtensionsAreComparedExactly) {
   const std::string gif = Path("a.GiF");
   SaveGif(Picture(4, 3, 0xFFFF0000u), gif, GifDepth::kAuto);
