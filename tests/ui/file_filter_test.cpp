@@ -15,9 +15,10 @@ TEST(QtFileFilterTest, TheFileDialogsShowEachPatternOnce) {
             "Lumetta project (*.kvr)");
   EXPECT_EQ(QtFileFilter(OpenDialogFilter()).toStdString(),
             "All supported formats (*.kvr *.gif *.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.png "
-            "*.webp);;GIF Image (*.gif);;JPEG Image File (*.jpg *.jpeg);;"
+            "*.tif *.tiff *.webp);;GIF Image (*.gif);;JPEG Image File (*.jpg *.jpeg);;"
             "Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf);;"
-            "Tessaly (*.kvr);;PNG Image (*.png);;WebP Image (*.webp)");
+            "Tessaly (*.kvr);;PNG Image (*.png);;WebP Image (*.webp);;"
+            "TIFF Image (*.tif *.tiff)");
   // A description naming other patterns than it takes shows what it takes;
   // parentheses inside a description stay.
   EXPECT_EQ(QtFileFilter("Old (*.a)|*.b;*.c|Mine (home) files|*.m").toStdString(),

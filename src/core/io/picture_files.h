@@ -27,6 +27,9 @@ Bitmap32 LoadFromFile(const std::string& path);
 struct Photo {
   Bitmap32 picture;
   PhotoMetadata metadata;
+  // The pages the file holds (a TIFF may hold several): the picture is the
+  // first.
+  int pages = 1;
 };
 // LoadFromFile, keeping a JPEG's metadata; other formats give none.
 Photo LoadPhotoFile(const std::string& path);

@@ -23,6 +23,7 @@ constexpr std::string_view kIcoRead[] = {"ico"};
 constexpr std::string_view kEmfRead[] = {"emf"};
 constexpr std::string_view kWmfRead[] = {"wmf"};
 constexpr std::string_view kWebpRead[] = {"webp"};
+constexpr std::string_view kTiffRead[] = {"tif", "tiff"};
 
 // The writers as the table calls them; each takes what is its own.
 void WriteBmp(const Bitmap32& picture, const std::string& path, const SaveChoices&,
@@ -145,12 +146,19 @@ constexpr PictureFormat kFormats[] = {
      .mime_type = "image/png",
      .decode = DecodePng,
      .write = WritePng},
+    // Opened after the written formats, so that no open position moves.
     {.id = Id::kTiff,
      .fast_convert = "TIFF",
+     .open_entry = "TIFF Image (*.tif)|*.tif;*.tiff",
+     .open_position = 10,
+     .all_supported_pattern = "*.tif;*.tiff",
      .save_entry = "TIFF Image (*.tif)|*.tif",
      .save_index = 5,
      .save_extension = ".tif",
+     .read_extensions = kTiffRead,
      .mime_type = "image/tiff",
+     .decode = DecodeTiff,
+     .decode_photo = DecodeTiffPhoto,
      .write = WriteTiff},
     // "Save" has no quality to write a WebP with, so it goes through Save As.
     {.id = Id::kWebp,

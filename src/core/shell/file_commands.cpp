@@ -71,6 +71,7 @@ void TMainForm::LoadPictureFile(const std::string& path, const PictureFormat* fo
   Photo photo = LoadPhotoFile(path, format);
   ReplaceDocumentPicture(std::move(photo.picture));
   document_.photo_metadata = std::move(photo.metadata);
+  opened_pages_ = photo.pages;
 }
 
 void TMainForm::ReplaceDocumentPicture(Bitmap32 picture) {
@@ -85,6 +86,7 @@ void TMainForm::ReplaceDocumentPicture(Bitmap32 picture) {
 // part is damaged; the history of the old document cannot apply to what was
 // read, so both slots are emptied then.
 void TMainForm::OpenByExtension(const std::string& path) {
+  opened_pages_ = 1;
   try {
     const PictureFormat* format = OpenFormat(path);
     if (format && format->layered) {
@@ -111,6 +113,7 @@ void TMainForm::ShowOpenedFile(const std::string& path) {
   if (recent_.IsNewRecentFile(path)) recent_.AddRecentFile(path);
   status_panels[0] = path;
   status_panels[1] = SizeText(MainPicture());
+  if (opened_pages_ > 1) status_panels[1] += " (page 1 of " + std::to_string(opened_pages_) + ")";
   start_panel.start.visible = false;
 }
 

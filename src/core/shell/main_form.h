@@ -325,6 +325,9 @@ class TMainForm : public Form {
   SettingsStore settings_;
   // How "View.atp" spelled the background color.
   std::string buf_color_spelling_;
+  // The pages of the file opened last (a TIFF may hold several; the first
+  // is read), which the status bar mentions.
+  int opened_pages_ = 1;
   Document document_;
   History history_{document_};
   ViewMouse view_mouse_{document_};

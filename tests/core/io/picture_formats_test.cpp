@@ -6,15 +6,16 @@ namespace lumetta {
 namespace {
 
 // The dialogs' filters are part of what users and scripts see: their text
-// and order stay as they have always read, and WebP and the project, added
-// later, come after them so that no filter index moves.
+// and order stay as they have always read, and WebP, TIFF and the project,
+// added later, come after them so that no filter index moves.
 TEST(PictureFormats, TheDialogFiltersReadAsTheyAlwaysHaveWithWebpAfterThem) {
   EXPECT_EQ(
       OpenDialogFilter(),
-      "All supported formats|*.kvr;*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.png;*.webp|"
+      "All supported formats|*.kvr;*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.png;*.tif;"
+      "*.tiff;*.webp|"
       "GIF Image (*.gif)|*.gif|JPEG Image File (*.jpg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp|"
       "Icons (*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf|Tessaly "
-      "(*.kvr)|*.kvr|PNG Image|*.png|WebP Image (*.webp)|*.webp");
+      "(*.kvr)|*.kvr|PNG Image|*.png|WebP Image (*.webp)|*.webp|TIFF Image (*.tif)|*.tif;*.tiff");
   EXPECT_EQ(SaveDialogFilter(),
             "Bitmaps (*.bmp)|*.bmp|JPEG Image File (*.jpg)|*.jpg|CompuServe GIF Image "
             "(*.gif)|*.gif|PNG Image (*.png)|*.png|TIFF Image (*.tif)|*.tif|WebP Image "
@@ -25,6 +26,7 @@ TEST(PictureFormats, TheDialogFiltersReadAsTheyAlwaysHaveWithWebpAfterThem) {
   EXPECT_EQ(SaveFormat(0), nullptr);
   EXPECT_EQ(SaveFormat(8), nullptr);
   EXPECT_EQ(ReadFormat("photo.WebP")->id, PictureFormatId::kWebp);
+  EXPECT_EQ(ReadFormat("scan.TIFF")->id, PictureFormatId::kTiff);
 }
 
 TEST(PictureFormats, SaveWritesBackOnlyTheExactSpellingsItKnows) {
@@ -57,11 +59,11 @@ TEST(PictureFormats, OpenTakesTheProjectByItsExactSpellingsAndPicturesInAnyCase)
     const PictureFormatId* format;
   };
   const PictureFormatId gif = PictureFormatId::kGif, project = PictureFormatId::kProject,
-                        jpeg = PictureFormatId::kJpeg;
+                        jpeg = PictureFormatId::kJpeg, tiff = PictureFormatId::kTiff;
   const Case cases[] = {
       {"a.kvr", &project}, {"a.KVR", &project}, {"a.Kvr", nullptr},
       {"a.gif", &gif},     {"a.Gif", &gif},     {"a.JFIF", &jpeg},
-      {"a.tif", nullptr},    {"a.ps", nullptr},   {"kvr", nullptr},
+      {"a.tif", &tiff},    {"a.ps", nullptr},   {"kvr", nullptr},
   };
   for (const Case& c : cases) {
     const PictureFormat* f = OpenFormat(c.path);
@@ -76,7 +78,7 @@ TEST(PictureFormats, OpenTakesTheProjectByItsExactSpellingsAndPicturesInAnyCase)
 TEST(PictureFormats, TheDesktopOffersTheTypesOpenLists) {
   EXPECT_EQ(OpenedMimeTypes(),
             "application/x-lumetta-project;image/gif;image/jpeg;image/bmp;"
-            "image/vnd.microsoft.icon;image/emf;image/wmf;image/png;image/webp;");
+            "image/vnd.microsoft.icon;image/emf;image/wmf;image/png;image/tiff;image/webp;");
 }
 
 TEST(PictureFormats, CatalogsShowTheFivePictureMasksWhateverTheCase) {

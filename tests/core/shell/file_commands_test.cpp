@@ -1,6 +1,7 @@
 // Open, Save, Save As and Fast Convert on the main form: name rules,
 // extension dispatch, the project file, failures.
 #include <gtest/gtest.h>
+#include <tiffio.h>
 
 #include <filesystem>
 #include <fstream>
@@ -97,6 +98,29 @@ TEST_F(FileCommandsTest, SaveAsWritesTheProjectAtTheLastFilter) {
   Open(Path("collage.kvr"));
   ASSERT_EQ(doc().Layers().Count(), 2);
   EXPECT_TRUE(SamePixels(AsBitmapLayer(doc().Layers().At(0))->bitmap, Picture(2, 2, 0xFF00FF00u)));
+}
+
+// Only the first page of a TIFF is read, and the status bar says so.
+TEST_F(FileCommandsTest, AFileOfSeveralPagesSaysSoInTheStatusBar) {
+  const std::string path = Path("pages.tif");
+  TIFF* t = TIFFOpen(path.c_str(), "w");
+  ASSERT_NE(t, nullptr);
+  for (std::uint8_t gray : {40, 90, 140}) {
+    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, 3);
+    TIFFSetField(t, TIFFTAG_IMAGELENGTH, 2);
+    TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 1);
+    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
+    const std::uint8_t row[3] = {gray, gray, gray};
+    for (std::uint32_t y = 0; y < 2; ++y) TIFFWriteScanline(t, const_cast<std::uint8_t*>(row), y);
+    TIFFWriteDirectory(t);
+  }
+  TIFFClose(t);
+  Open(path);
+  EXPECT_EQ(form().status_panels[1], "3x2 (page 1 of 3)");
+  EXPECT_EQ(form().MainPicture().Row(0)[0], MakeColor32(40, 40, 40));
+  Open(SavedPicture("photo.bmp"));
+  EXPECT_EQ(form().status_panels[1], "8x6");
 }
 
 TEST_F(FileCommandsTest, ExtensionsAreComparedExactly) {
