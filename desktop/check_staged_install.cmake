@@ -42,7 +42,8 @@ endfunction()
 # The desktop entry offers what the editor opens, as the format table has it.
 file(STRINGS ${prefix}/${DATADIR}/applications/${APP_ID}.desktop mime_line REGEX "^MimeType=")
 if(NOT mime_line MATCHES "^MimeType=application/x-lumetta-project;(image/[a-z.-]+;)+$"
-   OR NOT mime_line MATCHES ";image/jpeg;" OR NOT mime_line MATCHES ";image/webp;")
+   OR NOT mime_line MATCHES ";image/jpeg;" OR NOT mime_line MATCHES ";image/tiff;"
+   OR NOT mime_line MATCHES ";image/webp;")
   message(FATAL_ERROR "The desktop entry offers the wrong types: ${mime_line}")
 endif()
 

@@ -91,6 +91,7 @@ TEST_F(FileCommandsTest, SaveAsWritesTheProjectAtTheLastFilter) {
   BitmapLayer& layer = doc().AddBitmapLayer();
   layer.bitmap = Picture(2, 2, 0xFF00FF00u);
   layer.location = {1, 1, 3, 3};
+  doc().SelectLayer(&layer);  // the band on top, which no project keeps
   services.QueueSave(Path("collage"), 7);
   EXPECT_TRUE(form().N3Click());
   EXPECT_EQ(form().status_panels[0], Path("collage.kvr"));
