@@ -40,7 +40,8 @@ function(run_check)
 endfunction()
 
 # The desktop entry offers what the editor opens, as the format table has it.
-file(STRINGS ${prefix}/${DATADIR}/applications/${APP_ID}.desktop mime_line REGEX "^MimeType=")
+file(READ ${prefix}/${DATADIR}/applications/${APP_ID}.desktop entry)
+string(REGEX MATCH "MimeType=[^\n]*" mime_line "${entry}")
 if(NOT mime_line MATCHES "^MimeType=application/x-lumetta-project;(image/[a-z.-]+;)+$"
    OR NOT mime_line MATCHES ";image/jpeg;" OR NOT mime_line MATCHES ";image/tiff;"
    OR NOT mime_line MATCHES ";image/webp;")
