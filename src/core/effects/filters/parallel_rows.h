@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 namespace lumetta {
 
@@ -37,6 +38,7 @@ class Writes {
   Writes() = default;
   template <typename... Pictures>
   explicit Writes(Pictures&... pictures) {
+    static_assert((!std::is_const_v<Pictures> && ...), "a picture written is not const");
     (static_cast<void>(pictures.Bits()), ...);
   }
 };
