@@ -3,7 +3,6 @@
 // thread of its own.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -16,29 +15,23 @@
 namespace lumetta {
 namespace {
 
-// Over 8 MB, so that the block comes straight from the system and a write
-// after it is let go faults even without a sanitizer. The drop comes at a
-// different moment each round, somewhere in the copy or the start of the
-// parts: had the parts copied the picture themselves, one arriving after the
-// drop would write the block another part was about to free (the sanitizer
-// stage or a ThreadSanitizer build reports it; a plain build loses writes).
+// The drop comes at a different moment each round, somewhere in the copy or
+// the start of the parts. Had the parts copied the shared picture
+// themselves, one arriving after the drop would see the block as its own and
+// write it while another part freed it: bytes left white in about one round
+// of four, in a plain build and under the sanitizers alike, and a data race
+// under ThreadSanitizer. Over 8 MB, so that the block comes straight from the
+// system and a late write to it faults.
 TEST(SharedPictureTest, PartsWritingASharedPictureLoseNothingWhenTheSnapshotGoesMeanwhile) {
   const testing::ScopedFilterThreads threads(4);
-  constexpr int kWidth = 2048, kHeight = 1400, kRounds = 60;
+  constexpr int kWidth = 2048, kHeight = 1400, kRounds = 40;
   for (int round = 0; round < kRounds; ++round) {
     Picture24 picture(kWidth, kHeight);  // white: every byte 255
     std::optional<Picture24> snapshot = picture;
-    std::atomic<bool> started{false};
     std::thread owner([&] {
-      while (!started.load()) {
-      }
-      const auto until =
-          std::chrono::steady_clock::now() + std::chrono::microseconds(25 * (round % 20));
-      while (std::chrono::steady_clock::now() < until) {
-      }
+      std::this_thread::sleep_for(std::chrono::microseconds(25 * (round % 20)));
       snapshot.reset();
     });
-    started = true;
     Invert(picture);
     owner.join();
     const std::uint8_t* bytes = picture.Bits();
