@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the core and its unit tests with clang and ThreadSanitizer in
 # build-tsan/ and runs them; the first race reported fails the run. Not part
-# of CI: on a two-core machine it takes about as long as the whole CI run.
+# of CI: it costs about 15 CPU-minutes to build and 2 to run, on top of the
+# sanitizer stage of tools/sanitize.sh.
 # Needs the packages of tools/install-deps.sh.
 set -e
 cd "$(dirname "$0")/.."
