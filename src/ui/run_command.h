@@ -28,4 +28,12 @@ class CommandWatcher {
 // The one watcher, or nullptr.
 void SetCommandWatcher(CommandWatcher* watcher);
 
+// Whether a command is half-way and only letting the window repaint. Its
+// threads may be writing the document's pictures meanwhile, so no view reads
+// them: a view shows what it showed before.
+bool RepaintingInsideCommand();
+// Calls `then` once the command that lets the window repaint has ended (at
+// once when none does), so that a view left as it was paints again.
+void WhenCommandEnds(std::function<void()> then);
+
 }  // namespace lumetta

@@ -26,6 +26,7 @@
 #include "core/shell/application.h"
 #include "core/shell/settings_files.h"
 #include "core/shell/settings_store.h"
+#include "ui/image_view/image_view_widget.h"
 #include "ui/long_operation.h"
 #include "ui/qt_services.h"
 #include "ui/side_panel.h"
@@ -263,6 +264,45 @@ TEST_F(MainWindowTest, LongCommandShowsItsProgressAndAWaitCursor) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   ASSERT_EQ(services.errors.size(), 1u);
   EXPECT_EQ(services.errors[0], "The effect stopped.");
+}
+
+// A command changes the picture in place (as the threads of an effect do)
+// and lets the window repaint while it works: meanwhile the view shows the
+// picture as the last finished command left it, never the one being written,
+// and the new one once the command has ended.
+TEST_F(MainWindowTest, TheViewShowsTheLastFinishedPictureWhileACommandWorks) {
+  constexpr QRgb kBefore = 0xFF2050A0u, kAfter = 0xFFE0C040u;
+  Document& doc = app->main_form().document();
+  Bitmap32 picture(400, 400);
+  picture.Clear(kBefore);
+  doc.ReplaceMainPicture(std::move(picture));
+  QApplication::processEvents();
+  QWidget* port = window->image_view()->viewport();
+  // What the screen shows at the middle of the view, as last painted.
+  const auto shown = [&] {
+    const QPoint middle = port->mapTo(window.get(), port->rect().center());
+    return window->screen()->grabWindow(window->winId()).toImage().pixel(middle);
+  };
+  ASSERT_EQ(shown(), kBefore);
+
+  QRgb during = 0;
+  bool bar_shown = false;
+  window->Act([&] {
+    doc.MainPicture().Clear(kAfter);
+    doc.Invalidate();
+    const int rows = 2 * LongOperationIndicator::kDelayMs / 10;
+    RowProgress progress(0, rows);
+    for (int y = 0; y < rows; ++y) {
+      progress.Row(y);
+      QThread::msleep(10);
+    }
+    bar_shown = window->statusBar()->findChild<QProgressBar*>("LongOperationProgress")->isVisible();
+    during = shown();
+  });
+  EXPECT_TRUE(bar_shown);
+  EXPECT_EQ(during, kBefore);
+  QApplication::processEvents();
+  EXPECT_EQ(shown(), kAfter);
 }
 
 }  // namespace

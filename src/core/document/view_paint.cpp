@@ -4,6 +4,7 @@
 
 #include "core/document/rubber_band.h"
 #include "core/effects/filters/parallel_rows.h"
+#include "core/image/progress.h"
 
 namespace lumetta {
 
@@ -116,6 +117,7 @@ void ViewPainter::Paint(const Document& doc, const EditorBackground& background,
                         const Rect& clip) {
   const Rect area = clip.Intersect(buffer.BoundsRect());
   if (area.Empty()) return;
+  const NoProgressReports painting;
   const int parts =
       HasPaintHandlers(doc)
           ? 1
@@ -123,7 +125,7 @@ void ViewPainter::Paint(const Document& doc, const EditorBackground& background,
   if (static_cast<int>(scratch_.size()) < parts) scratch_.resize(static_cast<std::size_t>(parts));
   const std::optional<BeforeView> before = doc.before_comparison.Shown();
   const BeforeView* shown_before = before ? &*before : nullptr;
-  RunParts(parts, [&](int i) {
+  RunParts(Writes(buffer), parts, [&](int i) {
     const Rect band{area.left, area.top + static_cast<int>(PartBegin(area.Height(), parts, i)),
                     area.right,
                     area.top + static_cast<int>(PartBegin(area.Height(), parts, i + 1))};

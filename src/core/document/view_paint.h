@@ -44,6 +44,7 @@ void PaintDocument(const Document& doc, Bitmap32& dst, const PictureMapping& map
 // lines kept from paint to paint; every pixel comes out as one band would
 // paint it. Tool layers' paint handlers always run on the calling thread.
 // While the user compares a preview, the picture before it is painted.
+// Painting reports no progress (NoProgressReports).
 class ViewPainter {
  public:
   void Paint(const Document& doc, const EditorBackground& background, Bitmap32& buffer,

@@ -39,7 +39,8 @@ void ApplyChannelTables(const ChannelTable& red, const ChannelTable& green,
   const std::uint8_t* r = red.data();
   const std::uint8_t* g = green.data();
   const std::uint8_t* b = blue.data();
-  ParallelFor(count, sizeof(Color32), [&](std::int64_t begin, std::int64_t end) {
+  // The caller took `pixels` from a non-const Bits(): their picture is private.
+  ParallelFor(Writes(), count, sizeof(Color32), [&](std::int64_t begin, std::int64_t end) {
     for (std::int64_t i = begin; i < end; ++i) {
       const Color32 p = pixels[i];
       pixels[i] = (p & 0xFF000000u) | Color32{r[(p >> 16) & 0xFF]} << 16 |

@@ -20,7 +20,7 @@ constexpr double kPi = 3.14159265358979;
 
 void TransformBitmap(const Bitmap32& source, Bitmap32& destination, const Matrix3& map,
                      TransformSampling sampling) {
-  ParallelFor(destination.Height(), std::int64_t{destination.Width()} * 4,
+  ParallelFor(Writes(destination), destination.Height(), std::int64_t{destination.Width()} * 4,
               [&](std::int64_t begin, std::int64_t end) {
                 TransformRows(source, destination, map, sampling, static_cast<int>(begin),
                               static_cast<int>(end));

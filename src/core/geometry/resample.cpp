@@ -17,7 +17,7 @@ namespace {
 void FilterAcross(const Bitmap32& source, Bitmap32& result, ResampleFilter filter) {
   const int width = result.Width();
   const ResampleTaps taps = MakeResampleTaps(source.Width(), width, filter);
-  ParallelFor(source.Height(), std::int64_t{source.Width()} * 4,
+  ParallelFor(Writes(result), source.Height(), std::int64_t{source.Width()} * 4,
               [&](std::int64_t begin, std::int64_t end) {
                 for (std::int64_t y = begin; y < end; ++y)
                   ResampleAcross(reinterpret_cast<const std::uint8_t*>(source.Row(int(y))),
@@ -29,7 +29,7 @@ void FilterAcross(const Bitmap32& source, Bitmap32& result, ResampleFilter filte
 void FilterDown(const Bitmap32& source, Bitmap32& result, ResampleFilter filter) {
   const ResampleTaps taps = MakeResampleTaps(source.Height(), result.Height(), filter);
   const int bytes = source.Width() * 4;
-  ParallelFor(result.Height(), std::int64_t{bytes} * taps.taps,
+  ParallelFor(Writes(result), result.Height(), std::int64_t{bytes} * taps.taps,
               [&](std::int64_t begin, std::int64_t end) {
                 std::vector<const std::uint8_t*> rows(std::size_t(taps.taps));
                 for (std::int64_t y = begin; y < end; ++y) {
@@ -48,14 +48,15 @@ Bitmap32 Nearest(const Bitmap32& source, Bitmap32&& result) {
   std::vector<int> column(w);
   for (int x = 0; x < w; ++x)
     column[x] = static_cast<int>((std::int64_t{2 * x + 1} * source.Width()) / (2 * w));
-  ParallelFor(result.Height(), std::int64_t{w} * 4, [&](std::int64_t begin, std::int64_t end) {
-    for (std::int64_t y = begin; y < end; ++y) {
-      const Color32* in = source.Row(
-          static_cast<int>((std::int64_t{2 * y + 1} * source.Height()) / (2 * result.Height())));
-      Color32* out = result.Row(static_cast<int>(y));
-      for (int x = 0; x < w; ++x) out[x] = in[column[x]];
-    }
-  });
+  ParallelFor(Writes(result), result.Height(), std::int64_t{w} * 4,
+              [&](std::int64_t begin, std::int64_t end) {
+                for (std::int64_t y = begin; y < end; ++y) {
+                  const Color32* in = source.Row(static_cast<int>(
+                      (std::int64_t{2 * y + 1} * source.Height()) / (2 * result.Height())));
+                  Color32* out = result.Row(static_cast<int>(y));
+                  for (int x = 0; x < w; ++x) out[x] = in[column[x]];
+                }
+              });
   return std::move(result);
 }
 

@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <cstring>
-#include <mutex>
 #include <new>
 #include <string>
 #include <utility>
@@ -99,70 +98,48 @@ void Disown(Block* block) {
   if (block && block->owners.fetch_sub(1, std::memory_order_acq_rel) == 1) delete block;
 }
 
-// Only copies of one buffer made by the threads of one routine ever race to
-// unshare it, so one lock for all buffers costs nothing.
-std::mutex unsharing;
-
 }  // namespace
 
 PixelBuffer::PixelBuffer(std::size_t bytes) : block_(bytes ? new Block(bytes) : nullptr) {}
 
-PixelBuffer::PixelBuffer(const PixelBuffer& other) noexcept
-    : block_(Own(other.block_.load(std::memory_order_acquire))) {}
+PixelBuffer::PixelBuffer(const PixelBuffer& other) noexcept : block_(Own(other.block_)) {}
 
 PixelBuffer::PixelBuffer(PixelBuffer&& other) noexcept
-    : block_(other.block_.exchange(nullptr, std::memory_order_acq_rel)) {}
+    : block_(std::exchange(other.block_, nullptr)) {}
 
 PixelBuffer& PixelBuffer::operator=(const PixelBuffer& other) noexcept {
-  Block* incoming = Own(other.block_.load(std::memory_order_acquire));
-  Disown(block_.exchange(incoming, std::memory_order_acq_rel));
+  Block* incoming = Own(other.block_);
+  Disown(std::exchange(block_, incoming));
   return *this;
 }
 
 PixelBuffer& PixelBuffer::operator=(PixelBuffer&& other) noexcept {
-  if (this != &other)
-    Disown(block_.exchange(other.block_.exchange(nullptr, std::memory_order_acq_rel),
-                           std::memory_order_acq_rel));
+  if (this != &other) Disown(std::exchange(block_, std::exchange(other.block_, nullptr)));
   return *this;
 }
 
-PixelBuffer::~PixelBuffer() { Disown(block_.load(std::memory_order_acquire)); }
+PixelBuffer::~PixelBuffer() { Disown(block_); }
 
 std::uint8_t* PixelBuffer::data() {
-  for (;;) {
-    Block* block = block_.load(std::memory_order_acquire);
-    if (!block) return nullptr;
-    if (block->owners.load(std::memory_order_acquire) > 1) return Unshare(block);
-    // Another thread may have unshared this buffer between the two loads,
-    // leaving `block` to its other owner: look again.
-    if (block_.load(std::memory_order_acquire) == block) return block->data;
-  }
+  if (!block_) return nullptr;
+  if (block_->owners.load(std::memory_order_acquire) > 1) Unshare();
+  return block_->data;
 }
 
-std::uint8_t* PixelBuffer::Unshare(Block* seen) {
-  const std::lock_guard<std::mutex> lock(unsharing);
-  Block* block = block_.load(std::memory_order_acquire);
-  if (block != seen || block->owners.load(std::memory_order_acquire) == 1) return block->data;
-  auto* own = new Block(block->size);
-  std::memcpy(own->data, block->data, block->size);
-  block_.store(own, std::memory_order_release);
-  Disown(block);
-  return own->data;
+// The copy is made before the shared block is let go, so that a failed
+// allocation leaves both owners as they were.
+void PixelBuffer::Unshare() {
+  auto* own = new Block(block_->size);
+  std::memcpy(own->data, block_->data, block_->size);
+  Disown(std::exchange(block_, own));
 }
 
-const std::uint8_t* PixelBuffer::data() const {
-  const Block* block = block_.load(std::memory_order_acquire);
-  return block ? block->data : nullptr;
-}
+const std::uint8_t* PixelBuffer::data() const { return block_ ? block_->data : nullptr; }
 
-std::size_t PixelBuffer::size() const {
-  const Block* block = block_.load(std::memory_order_acquire);
-  return block ? block->size : 0;
-}
+std::size_t PixelBuffer::size() const { return block_ ? block_->size : 0; }
 
 bool PixelBuffer::Shared() const {
-  const Block* block = block_.load(std::memory_order_acquire);
-  return block && block->owners.load(std::memory_order_acquire) > 1;
+  return block_ && block_->owners.load(std::memory_order_acquire) > 1;
 }
 
 }  // namespace lumetta

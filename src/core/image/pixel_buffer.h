@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -18,11 +17,16 @@ void CheckPictureSize(std::int64_t w, std::int64_t h, const char* what = "pictur
 // A 64-byte aligned block of bytes, shared by copies until one of them is
 // written: a picture's undo snapshot or baseline costs no memory while the
 // picture is unchanged. Reading through const never copies; the first
-// non-const data() of a shared buffer copies the bytes, and is safe when
-// several threads of one routine make it at once. A pointer taken from
-// non-const data() must not be written after the buffer is copied: the copy
-// would see the writes. Allocation failure throws lumetta::Error instead of
-// std::bad_alloc so that the user reads why.
+// non-const data() of a shared buffer copies the bytes. One thread makes that
+// copy: several threads calling non-const data() of one shared buffer race
+// (the other owner may let go while one of them copies, and another then
+// writes the block being dropped), so a routine that splits its work over
+// threads makes the pictures it writes private on the calling thread first
+// (`Writes` in parallel_rows.h); after that, its threads' non-const data()
+// copies nothing. Copies may be made, dropped and read on any thread. A
+// pointer taken from non-const data() must not be written after the buffer
+// is copied: the copy would see the writes. Allocation failure throws
+// lumetta::Error instead of std::bad_alloc so that the user reads why.
 class PixelBuffer {
  public:
   PixelBuffer() = default;
@@ -43,9 +47,9 @@ class PixelBuffer {
 
  private:
   struct Block;
-  std::uint8_t* Unshare(Block* seen);
+  void Unshare();
 
-  std::atomic<Block*> block_{nullptr};
+  Block* block_ = nullptr;
 };
 
 }  // namespace lumetta

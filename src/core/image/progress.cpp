@@ -41,6 +41,11 @@ RowProgress::RowProgress(std::int64_t begin, std::int64_t end)
 
 RowProgress::~RowProgress() { --live_loops; }
 
+// A loop made meanwhile finds one living already, so it stays quiet.
+NoProgressReports::NoProgressReports() { ++live_loops; }
+
+NoProgressReports::~NoProgressReports() { --live_loops; }
+
 void RowProgress::Report(std::int64_t y) {
   next_ = y + band_;
   listener_->Progress(std::min(y, end_) - begin_, end_ - begin_);

@@ -53,4 +53,17 @@ class RowProgress {
   std::int64_t band_;
 };
 
+// While one lives, no loop on the calling thread reports. Painting makes
+// one: a window repaints inside whatever command is under way (a dialog's
+// view inside the command that opened the dialog), and a paint telling the
+// progress bar would show it and the wait cursor, and let the window repaint
+// from inside its own paint.
+class NoProgressReports {
+ public:
+  NoProgressReports();
+  ~NoProgressReports();
+  NoProgressReports(const NoProgressReports&) = delete;
+  NoProgressReports& operator=(const NoProgressReports&) = delete;
+};
+
 }  // namespace lumetta

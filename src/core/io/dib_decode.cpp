@@ -91,6 +91,12 @@ Bitmap32 DecodeDibBits(const DibInfo& info, ByteSpan bits, const std::string& na
                        const DecodeLimits& limits) {
   CheckDeclaredSize(name, info.width, info.height, limits.max_pixels);
   const bool rle = info.compression == kDibRle8 || info.compression == kDibRle4;
+  // A run, RLE8 or RLE4, is two bytes for at most 255 pixels; a literal pixel
+  // takes a byte or half of one, and moves and line ends skip pixels (left
+  // transparent) instead of describing them.
+  if (rle)
+    CheckCodedDataCovers(name, "picture", info.width, info.height,
+                         static_cast<std::int64_t>(bits.size()), 16, 255);
   const std::int64_t stride = info.Stride();
   if (!rle) {
     // The last row needs no padding; some writers leave it out.

@@ -15,6 +15,17 @@
 namespace lumetta {
 namespace {
 
+// The umask can only be read by setting it, and a thread creating a file
+// while it is briefly 0 would make that file open to everyone. So it is read
+// once, while the program starts and no other thread runs yet.
+mode_t ReadUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+const mode_t umask_at_start = ReadUmask();
+
 // Closes the descriptor on every way out.
 class FileDescriptor {
  public:
@@ -123,15 +134,7 @@ void WriteAtomically(const std::string& path, std::span<const std::uint8_t> byte
   if (!failure && access == Access::kUsual) {
     // mkstemp makes the file private; give it what the old file had, or what a
     // newly created file would get under the user's umask.
-    mode_t mode;
-    if (replacing) {
-      mode = old_info.st_mode & 07777;
-    } else {
-      // umask can only be read by setting it; nothing else runs file code meanwhile.
-      const mode_t mask = ::umask(0);
-      ::umask(mask);
-      mode = 0666 & ~mask;
-    }
+    const mode_t mode = replacing ? old_info.st_mode & 07777 : 0666 & ~umask_at_start;
     // Some file systems keep no permissions; the picture is still worth having.
     (void)::fchmod(file.get(), mode);
   }

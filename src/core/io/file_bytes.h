@@ -15,12 +15,12 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
 
 // Writes `bytes` to a new file beside `path` and renames it over `path` once it
 // is complete and flushed, so that the old file stays whole when anything fails.
-// A new file gets the usual permissions; a replaced one keeps its own, and a
-// symbolic link is followed to the file it names.
+// A new file gets the usual permissions (those the umask the program started
+// with leaves); a replaced one keeps its own, and a symbolic link is followed
+// to the file it names. Safe on any thread.
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // The same for a file only its owner may read or write, whatever the umask.
-// Safe on any thread, as it never reads the process-wide umask.
 void WritePrivateFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace lumetta

@@ -72,4 +72,11 @@ void CheckDeclaredSize(const std::string& name, std::int64_t w, std::int64_t h,
   }
 }
 
+void CheckCodedDataCovers(const std::string& name, const std::string& size, std::int64_t w,
+                          std::int64_t h, std::int64_t coded_bytes, int code_bits,
+                          std::int64_t pixels_per_code) {
+  const std::int64_t described = coded_bytes * 8 * pixels_per_code / code_bits;
+  if (w * h > kPixelsFreeOfCodedData + described) ThrowCodedDataTooShort(name, size);
+}
+
 }  // namespace lumetta

@@ -34,4 +34,17 @@ void SetSettingsMegapixelLimit(std::int64_t megapixels);
 void CheckDeclaredSize(const std::string& name, std::int64_t w, std::int64_t h,
                        std::int64_t max_pixels);
 
+// Pixels a file may declare however little coded data it holds: a screen or
+// picture of up to this many is allocated without asking more.
+constexpr std::int64_t kPixelsFreeOfCodedData = 16'000'000;
+
+// The decompression bomb rule of a reader whose coding describes at most
+// `pixels_per_code` pixels with each code of `code_bits` bits: `coded_bytes`
+// describe at most coded_bytes * 8 / code_bits codes' worth, and a `size`
+// ("picture", "screen") of `w` x `h` past kPixelsFreeOfCodedData plus that is
+// refused before it is allocated (ThrowCodedDataTooShort).
+void CheckCodedDataCovers(const std::string& name, const std::string& size, std::int64_t w,
+                          std::int64_t h, std::int64_t coded_bytes, int code_bits,
+                          std::int64_t pixels_per_code);
+
 }  // namespace lumetta

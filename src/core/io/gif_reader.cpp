@@ -94,17 +94,6 @@ void DrawFrame(GifFileType* gif, const ColorMapObject* map, int transparent, Bit
   }
 }
 
-// One 12-bit LZW code stands for at most 4096 pixels, so a GIF codes at most
-// 2731 pixels a byte, and the screen around its frame costs it nothing. A
-// screen far larger than the file could picture, past what any GIF may
-// declare freely, is a bomb: refused before it is allocated.
-void CheckScreenAgainstFileSize(const std::string& name, std::int64_t w, std::int64_t h,
-                                std::size_t file_size) {
-  constexpr std::int64_t kMostLzwExpands = 2731, kFreeScreenPixels = 16'000'000;
-  if (w * h > kFreeScreenPixels + kMostLzwExpands * static_cast<std::int64_t>(file_size))
-    ThrowCodedDataTooShort(name, "screen");
-}
-
 }  // namespace
 
 Bitmap32 DecodeGif(ByteSpan data, const std::string& name, const DecodeLimits& limits) {
@@ -131,7 +120,9 @@ Bitmap32 DecodeGif(ByteSpan data, const std::string& name, const DecodeLimits& l
       h = std::int64_t{frame.Top} + frame.Height;
     }
     CheckDeclaredSize(name, w, h, limits.max_pixels);
-    CheckScreenAgainstFileSize(name, w, h, data.size());
+    // One 12-bit LZW code stands for at most 4096 pixels, and the screen
+    // around the frame costs the file nothing.
+    CheckCodedDataCovers(name, "screen", w, h, static_cast<std::int64_t>(data.size()), 12, 4096);
     const ColorMapObject* map = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
     if (!map) ThrowDamaged(name, "it has no color table");
     Bitmap32 screen(static_cast<int>(w), static_cast<int>(h));

@@ -111,7 +111,7 @@ Bytes EncodeJpeg(const Bitmap32& picture, int quality) {
   }
   std::vector<Encoded> bands(static_cast<std::size_t>(parts));
   std::vector<JpegStrip> strips(static_cast<std::size_t>(parts));
-  RunParts(parts, [&](int i) {
+  RunParts(Writes(), parts, [&](int i) {
     const int first_mcu_row = static_cast<int>(PartBegin(mcu_rows, parts, i));
     const int end_mcu_row = static_cast<int>(PartBegin(mcu_rows, parts, i + 1));
     const int first = first_mcu_row * mcu_height;

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QRegion>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <cmath>
@@ -116,6 +118,10 @@ void ImageViewWidget::OnInvalidate(const std::optional<FloatRect>& area) {
 }
 
 void ImageViewWidget::paintEvent(QPaintEvent* event) {
+  if (RepaintingInsideCommand()) {
+    ShowLastFrame(event->rect() & viewport()->rect());
+    return;
+  }
   const QSize size = viewport()->size();
   if (buffer_.Width() != size.width() || buffer_.Height() != size.height())
     buffer_.SetSize(size.width(), size.height());
@@ -124,11 +130,32 @@ void ImageViewWidget::paintEvent(QPaintEvent* event) {
   const Rect area{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
   painter_.Paint(doc_, hooks_.background ? hooks_.background() : EditorBackground{}, buffer_, area);
   MakeOpaque(buffer_, area);
-  const QImage screen(reinterpret_cast<const uchar*>(buffer_.Bits()), buffer_.Width(),
-                      buffer_.Height(), static_cast<qsizetype>(buffer_.Width()) * 4,
-                      QImage::Format_RGB32);
   QPainter screen_painter(viewport());
-  screen_painter.drawImage(r.topLeft(), screen, r);
+  screen_painter.drawImage(r.topLeft(), Screen(), r);
+}
+
+QImage ImageViewWidget::Screen() const {
+  return QImage(reinterpret_cast<const uchar*>(buffer_.Bits()), buffer_.Width(), buffer_.Height(),
+                static_cast<qsizetype>(buffer_.Width()) * 4, QImage::Format_RGB32);
+}
+
+// The buffer still holds the last frame painted; what it does not cover (the
+// view grew meanwhile) shows the window's color until the command ends.
+void ImageViewWidget::ShowLastFrame(const QRect& r) {
+  if (r.isEmpty()) return;
+  QPainter screen_painter(viewport());
+  const QRect kept = r & QRect(0, 0, buffer_.Width(), buffer_.Height());
+  if (!kept.isEmpty()) screen_painter.drawImage(kept.topLeft(), Screen(), kept);
+  for (const QRect& rest : QRegion(r).subtracted(kept))
+    screen_painter.fillRect(rest, palette().window());
+  if (stale_.isEmpty()) {
+    WhenCommandEnds([view = QPointer<ImageViewWidget>(this)] {
+      if (!view) return;
+      view->viewport()->update(view->stale_);
+      view->stale_ = QRegion();
+    });
+  }
+  stale_ += r;
 }
 
 void ImageViewWidget::resizeEvent(QResizeEvent* event) {

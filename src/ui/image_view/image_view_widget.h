@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,8 +39,11 @@ struct ImageViewHooks {
 // The image view: paints a document at its zoom over the owner's background
 // through the core's paint path into a buffer the size of the viewport, and
 // hands mouse, wheel and keys to the document's mouse and the owner's hooks.
-// Only what the document reports as changed is repainted. The main window
-// shows its document in one; a dialog may show its own document in another.
+// Only what the document reports as changed is repainted. While a command
+// lets the window repaint, the view shows the frame it painted last (the
+// command's threads may be writing the pictures) and paints the document
+// again once the command has ended. The main window shows its document in
+// one; a dialog may show its own document in another.
 class ImageViewWidget : public QAbstractScrollArea {
   Q_OBJECT
 
@@ -68,6 +73,9 @@ class ImageViewWidget : public QAbstractScrollArea {
 
  private:
   void OnInvalidate(const std::optional<FloatRect>& area);
+  void ShowLastFrame(const QRect& area);
+  // The buffer as an image, without a copy.
+  QImage Screen() const;
   // Runs a command of the model; an error it raises is shown, and the view
   // goes on with the state the command left.
   void Act(const std::function<void()>& command);
@@ -79,6 +87,8 @@ class ImageViewWidget : public QAbstractScrollArea {
   ImageViewHooks hooks_;
   Bitmap32 buffer_;
   ViewPainter painter_;
+  // What was left as it was while a command ran.
+  QRegion stale_;
   int wheel_remainder_ = 0;
   bool syncing_ = false;
 };

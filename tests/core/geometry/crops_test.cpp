@@ -6,10 +6,12 @@
 
 #include "core/document/document_fixtures.h"
 #include "core/document/selection_resizing.h"
+#include "core/document/view_paint.h"
 #include "core/forms/scripted_services.h"
 #include "core/geometry/crop_canvas_form.h"
 #include "core/geometry/crop_layer_form.h"
 #include "core/geometry/crop_previews.h"
+#include "testing/progress_recorder.h"
 
 namespace lumetta {
 namespace {
@@ -147,6 +149,26 @@ TEST_F(CropsTest, TheLayerCropDialogWorksOnADarkenedCopyInItsOwnView) {
   EXPECT_FALSE(history.CanUndo());
   EXPECT_EQ(own.Layers().Count(), 0);
   EXPECT_EQ(doc.Selected(), &layer);
+}
+
+// The dialog repaints inside the command that opened it: a paint that told
+// the progress bar would show it and the wait cursor. 99 + 99 * 200 div 255
+// = 176 inside the rectangle, over the copy darkened to 99.
+TEST_F(CropsTest, TheLayerCropDialogsViewPaintsWithoutTellingProgress) {
+  std::ostringstream out;
+  ScriptedServices services{out};
+  TCropLa dialog{services, doc, history};
+  doc.SelectLayer(&AddPictureLayer(doc, {0, 0, 100, 50}, 100, 50, 0xFFC8C8C8u));
+  dialog.Shown();
+  const Document& own = dialog.CroposDocument();
+  Bitmap32 buffer(own.View().ClientWidth(), own.View().ClientHeight());
+  testing::ProgressRecorder recorder;
+  ViewPainter().Paint(own, EditorBackground{}, buffer, buffer.BoundsRect());
+  EXPECT_TRUE(recorder.reports.empty()) << recorder.reports.size() << " reports";
+  std::int64_t brightened = 0;
+  for (std::int64_t i = 0; i < buffer.PixelCount(); ++i)
+    brightened += buffer.Bits()[i] == 0xFFB0B0B0u;
+  EXPECT_GT(brightened, 1000);
 }
 
 TEST(CropPreviewsTest, OnlyTheRoundedRectangleWithinTheClipChanges) {

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-#include <vector>
-
 #include "core/error.h"
 #include "core/image/allocation_faults.h"
 #include "core/image/bitmap32.h"
@@ -42,26 +39,6 @@ TEST(PixelBufferTest, AssignedAndMovedBuffersKeepTheirOwners) {
   a.Clear(0xFF000002u);
   EXPECT_EQ(b.Pixel(1, 0), 0xFF000001u);
   EXPECT_EQ(a.Pixel(1, 0), 0xFF000002u);
-}
-
-// A routine's threads each write their own rows of a freshly shared picture:
-// exactly one of them copies it, and no write lands in the other owner.
-TEST(PixelBufferTest, ThreadsWritingASharedPictureUnshareItOnce) {
-  for (int round = 0; round < 20; ++round) {
-    Bitmap32 picture(64, 64);
-    picture.Clear(0xFF000000u);
-    const Bitmap32 snapshot = picture;
-    std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t)
-      threads.emplace_back([&picture, t] {
-        for (int y = t; y < 64; y += 4) picture.Row(y)[y] = 0xFFFFFFFFu;
-      });
-    for (std::thread& thread : threads) thread.join();
-    for (int y = 0; y < 64; ++y) {
-      ASSERT_EQ(picture.Pixel(y, y), 0xFFFFFFFFu) << round << " " << y;
-      ASSERT_EQ(snapshot.Pixel(y, y), 0xFF000000u) << round << " " << y;
-    }
-  }
 }
 
 TEST(PixelBufferTest, NewPicturesReadAsZerosSmallAndLarge) {

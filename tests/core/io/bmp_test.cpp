@@ -135,6 +135,8 @@ TEST(BmpTest, DamagedFilesRaiseErrorsNamingTheFile) {
       {"rle move past the picture", Bmp(2, 2, 8, 1, two, {0, 2, 0, 3, 0, 1}), "move goes past"},
       {"rle cut short", Bmp(2, 2, 8, 1, two, {2, 1, 0}), "end too early"},
       {"rle index past the palette", Bmp(2, 1, 8, 1, two, {2, 5, 0, 1}), "color 5"},
+      {"rle8 bomb", Bmp(5000, 4000, 8, 1, two, {0, 1}), "far too short"},
+      {"rle4 bomb", Bmp(5000, 4000, 4, 2, two, {0, 0, 0, 1}), "far too short"},
       {"palette too big", Bmp(1, 1, 1, 0, {0, 0, 0}, {0, 0, 0, 0}, 3), "palette has 3"},
   };
   for (const Case& c : cases) {
@@ -142,6 +144,26 @@ TEST(BmpTest, DamagedFilesRaiseErrorsNamingTheFile) {
     EXPECT_NE(text.find("\"bad.bmp\""), std::string::npos) << c.what << ": " << text;
     EXPECT_NE(text.find(c.expected), std::string::npos) << c.what << ": " << text;
   }
+}
+
+// A run-length picture past sixteen megapixels needs the bytes to describe
+// the rest, at most 255 pixels a two-byte run: 4000 x 4001 is 4000 pixels
+// past, which 32 bytes could describe (16 runs, 4080 pixels) and 31 could
+// not (15.5 runs, 3952 pixels).
+TEST(BmpTest, RunLengthPicturesPastSixteenMegapixelsNeedTheBytesToDescribeThem) {
+  const std::vector<std::uint32_t> two = {0x000000, 0xFFFFFF};
+  std::vector<std::uint8_t> runs;
+  for (int i = 0; i < 15; ++i) runs.insert(runs.end(), {255, 1});
+  runs.insert(runs.end(), {0, 1});
+  ASSERT_EQ(runs.size(), 32u);
+  const Bitmap32 opened = DecodeBmp(Bmp(4000, 4001, 8, 1, two, runs), "wide.bmp");
+  EXPECT_EQ(opened.Row(4000)[15 * 255 - 1], 0xFFFFFFFFu);  // the bottom row comes first
+  EXPECT_EQ(opened.Row(4000)[15 * 255], 0xFF000000u);
+  runs.pop_back();
+  EXPECT_NE(DecodeError([&] {
+              DecodeBmp(Bmp(4000, 4001, 8, 1, two, runs), "wide.bmp");
+            }).find("far too short"),
+            std::string::npos);
 }
 
 TEST(BmpTest, LimitsStopAbsurdAllocationsBeforeTheyHappen) {

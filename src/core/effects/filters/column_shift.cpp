@@ -60,7 +60,7 @@ void ShiftColumnsDown(Picture24& picture, const std::vector<int>& shift, int fir
         std::memcpy(above[i].data() + r * stride, picture.Row(top - reach + r),
                     static_cast<std::size_t>(stride));
   }
-  RunParts(parts, [&](int i) {
+  RunParts(Writes(picture), parts, [&](int i) {
     ShiftBand(picture, offset, reach, first, last, static_cast<int>(PartBegin(h, parts, i)),
               static_cast<int>(PartBegin(h, parts, i + 1)), above[i].data());
   });

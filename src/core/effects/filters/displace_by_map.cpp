@@ -87,9 +87,11 @@ void DisplaceByMap(const Picture24& source, const Picture24& map, Picture24& des
     DisplaceRows(source, map, destination, tables, 0, h);
     return;
   }
-  ParallelFor(h, source.Stride() * 3, [&](std::int64_t begin, std::int64_t end) {
-    DisplaceRows(source, map, destination, tables, static_cast<int>(begin), static_cast<int>(end));
-  });
+  ParallelFor(Writes(destination), h, source.Stride() * 3,
+              [&](std::int64_t begin, std::int64_t end) {
+                DisplaceRows(source, map, destination, tables, static_cast<int>(begin),
+                             static_cast<int>(end));
+              });
 }
 
 }  // namespace lumetta

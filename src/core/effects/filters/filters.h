@@ -16,7 +16,8 @@
 // - Random draws come from ProgramRandom() in the order each routine states;
 //   afterwards the generator stands where that order leaves it.
 // - Work may be split over FilterThreads() threads; the result, and the state
-//   of the generator, are bit for bit those of one thread.
+//   of the generator, are bit for bit those of one thread. A picture shared
+//   with a snapshot is copied before the split, on the calling thread.
 // - A parameter a routine cannot work with throws lumetta::Error and leaves
 //   every picture as it was.
 

@@ -45,7 +45,7 @@ void FishEye(const Picture24& source, Picture24& destination, double strength) {
     return;
   }
   const float strength_radius = static_cast<float>(destination.Width() * strength);
-  ParallelFor(destination.Height(), destination.Stride() * 8,
+  ParallelFor(Writes(destination), destination.Height(), destination.Stride() * 8,
               [&](std::int64_t begin, std::int64_t end) {
                 FishEyeRows(source, destination, strength_radius, static_cast<int>(begin),
                             static_cast<int>(end));

@@ -82,7 +82,7 @@ void Noise(Picture24& picture, int amount, int channels) {
   const RandomGenerator start = program;
   // Random(0) and Random(1) are always 0 and half of 0 or 1 is 0: no byte moves.
   if (amount > 1) {
-    ParallelFor(count, channels, [&](std::int64_t begin, std::int64_t end) {
+    ParallelFor(Writes(picture), count, channels, [&](std::int64_t begin, std::int64_t end) {
       std::uint8_t* bytes = picture.Bits() + begin * channels;
       const RandomGenerator generator = start.JumpedAhead(begin);
       std::int64_t done = 0;

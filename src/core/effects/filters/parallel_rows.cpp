@@ -58,7 +58,8 @@ int ParallelParts(std::int64_t count, std::int64_t bytes_per_item) {
   return static_cast<int>(std::min({std::int64_t{FilterThreads()}, by_size, count}));
 }
 
-void RunParts(int parts, const std::function<void(int)>& part) {
+// The pictures named by `Writes` were made private when it was made.
+void RunParts(const Writes&, int parts, const std::function<void(int)>& part) {
   if (parts <= 1) {
     if (parts == 1) part(0);
     return;
@@ -87,10 +88,10 @@ void RunParts(int parts, const std::function<void(int)>& part) {
   if (failure) std::rethrow_exception(failure);
 }
 
-void ParallelFor(std::int64_t count, std::int64_t bytes_per_item,
+void ParallelFor(const Writes& written, std::int64_t count, std::int64_t bytes_per_item,
                  const std::function<void(std::int64_t, std::int64_t)>& part) {
   const int parts = ParallelParts(count, bytes_per_item);
-  RunParts(parts, [&](int i) {
+  RunParts(written, parts, [&](int i) {
     const std::int64_t begin = PartBegin(count, parts, i), end = PartBegin(count, parts, i + 1);
     if (i == 0)
       RunTellingBands(begin, end, part);

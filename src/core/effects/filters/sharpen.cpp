@@ -93,9 +93,11 @@ void SharpenPicture(const Picture24& source, Picture24& destination, float stren
   }
   const SharpenFactors factors = Factors(strength);
   destination.SetSize(source.Width(), source.Height());
-  ParallelFor(source.Height(), source.Stride() * 2, [&](std::int64_t begin, std::int64_t end) {
-    SharpenRows(source, destination, factors, static_cast<int>(begin), static_cast<int>(end));
-  });
+  ParallelFor(Writes(destination), source.Height(), source.Stride() * 2,
+              [&](std::int64_t begin, std::int64_t end) {
+                SharpenRows(source, destination, factors, static_cast<int>(begin),
+                            static_cast<int>(end));
+              });
 }
 
 }  // namespace lumetta

@@ -103,13 +103,14 @@ void Spray(Picture24& picture, int radius) {
     for (int first = 0; first < w; first += block) {
       progress.Row(first);
       const int columns = std::min(block, w - first);
-      ParallelFor(columns, 6 * std::int64_t{h}, [&](std::int64_t begin, std::int64_t end) {
-        for (std::int64_t i = begin; i < end; ++i) {
-          const int x = first + static_cast<int>(i);
-          DrawColumn(start.JumpedAhead(draws_per_column * x), x, w, h, radius,
-                     move_x.data() + i * h, move_y.data() + i * h);
-        }
-      });
+      ParallelFor(Writes(), columns, 6 * std::int64_t{h},
+                  [&](std::int64_t begin, std::int64_t end) {
+                    for (std::int64_t i = begin; i < end; ++i) {
+                      const int x = first + static_cast<int>(i);
+                      DrawColumn(start.JumpedAhead(draws_per_column * x), x, w, h, radius,
+                                 move_x.data() + i * h, move_y.data() + i * h);
+                    }
+                  });
       for (int i = 0; i < columns; ++i)
         MoveColumn(picture, first + i, move_x.data() + std::size_t(i) * h,
                    move_y.data() + std::size_t(i) * h);

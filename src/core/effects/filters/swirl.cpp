@@ -47,10 +47,11 @@ void Swirl(const Picture24& source, Picture24& destination, int rate) {
     return;
   }
   destination.SetSize(source.Width(), source.Height());
-  ParallelFor(
-      destination.Height(), destination.Stride() * 8, [&](std::int64_t begin, std::int64_t end) {
-        SwirlRows(source, destination, rate, static_cast<int>(begin), static_cast<int>(end));
-      });
+  ParallelFor(Writes(destination), destination.Height(), destination.Stride() * 8,
+              [&](std::int64_t begin, std::int64_t end) {
+                SwirlRows(source, destination, rate, static_cast<int>(begin),
+                          static_cast<int>(end));
+              });
 }
 
 }  // namespace lumetta

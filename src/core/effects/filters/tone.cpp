@@ -71,7 +71,7 @@ void PosterizeByTable(const std::uint8_t* source, std::uint8_t* destination, std
 }  // namespace
 
 void Invert(Picture24& picture) {
-  ParallelFor(picture.Width() * std::int64_t{picture.Height()} * 3, 1,
+  ParallelFor(Writes(picture), picture.Width() * std::int64_t{picture.Height()} * 3, 1,
               [&](std::int64_t begin, std::int64_t end) {
                 InvertBytes(picture.Bits() + begin, end - begin);
               });
@@ -82,7 +82,7 @@ void Posterize(const Picture24& source, Picture24& destination, int step) {
   destination.SetSize(source.Width(), source.Height());
   PosterizeDivision division;
   const bool divide = FindDivision(step, division);
-  ParallelFor(source.Width() * std::int64_t{source.Height()} * 3, 2,
+  ParallelFor(Writes(destination), source.Width() * std::int64_t{source.Height()} * 3, 2,
               [&](std::int64_t begin, std::int64_t end) {
                 const std::uint8_t* from = source.Bits() + begin;
                 std::uint8_t* to = destination.Bits() + begin;
