@@ -146,7 +146,7 @@ QDialog* QtServices::ViewOf(Form& form) {
 
 ModalResult QtServices::ShowModal(Form& form) {
   QDialog* view = ViewOf(form);
-  return RunModal([&] {
+  return RunModal(form, [&] {
     form.Shown();
     ShowModel(view);
     if (form.IsShowing()) view->exec();

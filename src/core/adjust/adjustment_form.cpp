@@ -11,6 +11,7 @@ void AdjustmentForm::RegisterButtons() {
   Register("Button1", Button1, LUMETTA_HANDLER(AdjustmentForm, Button1Click));
   Register(
       "Button2", Button2, [this] { Close(ModalResult::kCancel); }, "Button2Click");
+  DeclareButtons("Button1", "Button2");
 }
 
 void AdjustmentForm::FormActivate() {

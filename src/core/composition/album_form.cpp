@@ -15,6 +15,7 @@ TAlbum::TAlbum(Services& services, Document& document, const std::string& data_f
     ThumbView.items.push_back(folder + "/" + name);
   Register("ThumbView", ThumbView);
   Register("Apply", Apply, LUMETTA_HANDLER(TAlbum, ApplyClick));
+  DeclareButtons("Apply", "");
 }
 
 Bitmap32 TAlbum::SelectedBackground() const {

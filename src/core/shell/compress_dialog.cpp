@@ -15,6 +15,7 @@ TCompress::TCompress(Services& services) : SaveOptionsForm("TCompress", services
       "TrackBar1", TrackBar1, [this] { TrackBar1Change(); }, "TrackBar1Change");
   Register(
       "Button1", Button1, [this] { SaveClick(); }, "SaveClick");
+  DeclareButtons("Button1", "");
 }
 
 void TCompress::ShowQuality(int quality) {

@@ -17,6 +17,7 @@ TWebpOptions::TWebpOptions(Services& services) : SaveOptionsForm("TWebpOptions",
       "QualitySlider", QualitySlider, [this] { QualitySliderChange(); }, "QualitySliderChange");
   Register(
       "Save", Save, [this] { SaveClick(); }, "SaveClick");
+  DeclareButtons("Save", "");
 }
 
 void TWebpOptions::LosslessClick() {
