@@ -62,7 +62,7 @@ if(update_mime_database)
 endif()
 
 # Only the installed layout can tell the CLI where its data is.
-file(WRITE ${stage}/open.script "open ${data}/Samples/Meadow.jpg\nstate\n")
+file(WRITE ${stage}/open.script "open ${data}/Samples/Meadow.jpg\nstate\nclick Help>Help\n")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LUMETTA_DATA --unset=LUMETTA_SETTINGS
                         XDG_CONFIG_HOME=${stage}/config QT_QPA_PLATFORM=offscreen
                         ${prefix}/${BINDIR}/lumetta-cli ${stage}/open.script
@@ -71,3 +71,21 @@ message(STATUS "installed lumetta-cli:\n${out}")
 if(NOT status EQUAL 0 OR out MATCHES "error:" OR NOT out MATCHES "\"main\":\\[2400,1600\\]")
   message(FATAL_ERROR "The installed CLI did not open the installed sample photo")
 endif()
+# Help > Help opens the installed guide.
+if(NOT out MATCHES "dialog: url \"file://${data}/Help/index.html\" -> opened"
+   OR NOT EXISTS ${data}/Help/index.html)
+  message(FATAL_ERROR "Help > Help did not open the installed guide")
+endif()
+# The settings went to the user's folder, none into the installed data.
+if(NOT EXISTS ${stage}/config/lumetta/Dirs.lst)
+  message(FATAL_ERROR "The installed CLI kept no recent list in the user's folder")
+endif()
+file(READ ${stage}/config/lumetta/Dirs.lst recent)
+if(NOT recent MATCHES "Meadow.jpg")
+  message(FATAL_ERROR "The recent list in the user's folder does not name the photo:\n${recent}")
+endif()
+foreach(stray View.atp CForm.atp Dirs.lst)
+  if(EXISTS ${data}/${stray} OR EXISTS ${prefix}/${BINDIR}/${stray})
+    message(FATAL_ERROR "The installed CLI wrote ${stray} beside the program or its data")
+  endif()
+endforeach()

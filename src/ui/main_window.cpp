@@ -88,7 +88,7 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
   AddSidePanel();
   form.read_placement = [this](FormPlacement&) { StorePlacement(); };
   if (auto* qt = dynamic_cast<QtServices*>(&form.services()))
-    qt->after_timer = [this] { Refresh(); };
+    qt->refresh_windows = [this] { Refresh(); };
   // "Exit" closes the model first; the window follows once the event that
   // ran it has returned.
   form.close_listeners.push_back([this](Form&) {
@@ -103,7 +103,7 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
 // The model outlives the window in the tests: it must not call back.
 MainWindow::~MainWindow() {
   form_.read_placement = nullptr;
-  if (auto* qt = dynamic_cast<QtServices*>(&form_.services())) qt->after_timer = nullptr;
+  if (auto* qt = dynamic_cast<QtServices*>(&form_.services())) qt->refresh_windows = nullptr;
 }
 
 void MainWindow::AddSidePanel() {
@@ -211,12 +211,21 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
+// "Meadow.jpg – Lumetta" with the desktop's mark while changes are unsaved;
+// the program's name alone while the window is empty.
+void MainWindow::ShowTitle() {
+  const std::string name = form_.TitleName();
+  const QString program = QtText(form_.caption);
+  setWindowTitle(name.empty() ? program : QtText(name) + QString::fromUtf8("[*] – ") + program);
+  setWindowModified(!name.empty() && form_.DocumentModified());
+}
+
 void MainWindow::Refresh() {
   // A command that ended the preview (Apply, Cancel) while the key is held
   // ends the comparison too, so that the view does not keep an old picture.
   if (form_.document().before_comparison.comparing) form_.SetComparing(true);
   if (auto* qt = dynamic_cast<QtServices*>(&form_.services())) qt->RefreshShownViews();
-  setWindowTitle(QtText(form_.caption));
+  ShowTitle();
   status_file_->setText(QtText(form_.status_panels[0]));
   status_size_->setText(QtText(form_.status_panels[1]));
   view_bar_->binder().Refresh();

@@ -54,6 +54,7 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ShowTitle();
   void AddLeftPages();
   void AddSidePanel();
   // The window's state and bounds now, for "CForm.atp".

@@ -141,6 +141,17 @@ QDialog* QtServices::ViewOf(Form& form) {
   form.close_listeners.push_back([this](Form& closed) {
     if (auto it = views_.find(&closed); it != views_.end() && it->second) it->second->hide();
   });
+  // Escape and the title-bar button finish the dialog without its model: a
+  // modeless tool (the crop frame) must still hear that it closed.
+  connect(view, &QDialog::finished, view, [&form] {
+    if (form.IsShowing()) form.Close(ModalResult::kClose);
+  });
+  // A dialog's handler may change what the main window shows (a preview, a
+  // tab's state): every shown window follows at once, not when it closes.
+  if (auto* dialog = dynamic_cast<FormDialog*>(view))
+    connect(&dialog->binder(), &FormBinder::Acted, this, [this] {
+      if (refresh_windows) refresh_windows();
+    });
   return view;
 }
 
@@ -148,6 +159,7 @@ ModalResult QtServices::ShowModal(Form& form) {
   QDialog* view = ViewOf(form);
   return RunModal(form, [&] {
     form.Shown();
+    if (refresh_windows) refresh_windows();
     ShowModel(view);
     if (form.IsShowing()) view->exec();
     // Closed by the window manager rather than by the model: that is the
@@ -196,7 +208,7 @@ TimerId QtServices::StartTimer(int milliseconds, bool single_shot, std::function
   connect(timer, &QTimer::timeout, this, [this, id, single_shot, fire = std::move(fire)] {
     if (single_shot) StopTimer(id);
     fire();
-    if (after_timer) after_timer();
+    if (refresh_windows) refresh_windows();
   });
   timer->start();
   return id;

@@ -42,9 +42,11 @@ class QtServices : public QObject, public Services {
   // Reads the models of the dialogs on screen back into them: a command of
   // the main window may change what a tool window shows.
   void RefreshShownViews();
-  // Runs after a timer's handler: what it changed in a model (a list filled
-  // at start-up, a dialog's orientation) reaches the widgets.
-  std::function<void()> after_timer;
+  // Brings every shown window up to its model: after a timer's handler (a
+  // list filled at start-up, a dialog's orientation), and before a modal
+  // dialog takes over, so that what shows behind it is what the command
+  // that opened it has already changed.
+  std::function<void()> refresh_windows;
   std::optional<Bitmap32> ClipboardBitmap() override;
   void SetClipboardBitmap(const Bitmap32& bitmap) override;
   void OpenUrl(const std::string& url) override;

@@ -138,6 +138,27 @@ TEST_F(MainWindowTest, OpensAndSavesThroughTheCommands) {
   EXPECT_EQ(read.Row(5)[5], 0xFF406080u);
 }
 
+// The title names the document as desktop programs do, with the mark of
+// unsaved changes; the model's caption stays the program's name.
+TEST_F(MainWindowTest, TitleNamesTheDocumentAndItsUnsavedChanges) {
+  EXPECT_EQ(window->windowTitle(), "Lumetta");
+  const std::string photo = (folder / "photo.bmp").string();
+  SaveBmp32(Bitmap32(6, 4), photo);
+  services.open_answers.push_back(photo);
+  Action("mnFileOpen")->trigger();
+  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("photo.bmp[*] – Lumetta"));
+  EXPECT_FALSE(window->isWindowModified());
+  window->Act([&] { app->main_form().document().Changed(); });
+  EXPECT_TRUE(window->isWindowModified());
+  EXPECT_EQ(app->main_form().caption, "Lumetta");
+  window->Act([&] { app->main_form().NewCanvas(5, 5, 0xFFFFFFFFu); });
+  window->Act([&] {
+    app->main_form().open_file_name.clear();
+    app->main_form().save_file_name.clear();
+  });
+  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Новый проект[*] – Lumetta"));
+}
+
 TEST_F(MainWindowTest, CancelKeepsTheWindowOpen) {
   app->main_form().document().ReplaceMainPicture(Bitmap32(4, 4));
   services.asks.push_back(Answer::kCancel);

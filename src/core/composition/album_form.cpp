@@ -15,7 +15,9 @@ TAlbum::TAlbum(Services& services, Document& document, const std::string& data_f
     ThumbView.items.push_back(folder + "/" + name);
   Register("ThumbView", ThumbView);
   Register("Apply", Apply, LUMETTA_HANDLER(TAlbum, ApplyClick));
-  DeclareButtons("Apply", "");
+  Register("Cancel", Cancel, LUMETTA_HANDLER(TAlbum, CancelClick));
+  DeclareButtons("Apply", "Cancel");
+  OnDoubleClick("ThumbView", [this] { ApplyClick(); });
 }
 
 Bitmap32 TAlbum::SelectedBackground() const {

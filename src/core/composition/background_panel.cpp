@@ -35,10 +35,10 @@ void BackgroundPanel::UpdateBackgroundControls() {
 
 void BackgroundPanel::ALBClick() {
   UpdateBackgroundControls();
-  form_.services().ShowModal(album_);
+  form_.services().ShowTabDialog(album_);
 }
 
-void BackgroundPanel::Button10Click() { form_.services().ShowModal(album_); }
+void BackgroundPanel::Button10Click() { form_.services().ShowTabDialog(album_); }
 
 void BackgroundPanel::PickColor(ColorPanel& panel) {
   const std::optional<WinColor> chosen = form_.services().ChooseColor(host_.AllColor());

@@ -143,7 +143,7 @@ void DecorationPanel::FModeChange() {
 
 void DecorationPanel::ShadOnClick() { SDAL.enabled = RSM.enabled = ShadOn.checked; }
 
-void DecorationPanel::Button18Click() { form_.services().ShowModal(background_); }
+void DecorationPanel::Button18Click() { form_.services().ShowTabDialog(background_); }
 
 void DecorationPanel::SpeedButton12Click() {
   const std::optional<WinColor> chosen = form_.services().ChooseColor(host_.AllColor());

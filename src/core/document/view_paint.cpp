@@ -42,7 +42,7 @@ const Bitmap32& ShownMain(const Document& doc, const BeforeView* before) {
 }  // namespace
 
 void PaintDocument(const Document& doc, Bitmap32& dst, const PictureMapping& mapping,
-                   const Rect& clip, ScalerScratch& scratch, BandPainting band,
+                   const Rect& clip, ScalerScratch& scratch, Overlays overlays,
                    const BeforeView* before) {
   const Bitmap32& main = ShownMain(doc, before);
   const Rect picture_rect = RoundRect(mapping.RectToControl(
@@ -63,10 +63,10 @@ void PaintDocument(const Document& doc, Bitmap32& dst, const PictureMapping& map
         break;
       }
       case LayerKind::kTool:
-        if (layer->on_paint) layer->on_paint(dst, on_screen, clip);
+        if (overlays == Overlays::kDraw && layer->on_paint) layer->on_paint(dst, on_screen, clip);
         break;
       case LayerKind::kRubberband:
-        if (band == BandPainting::kDraw && !saved_layers) PaintRubberBand(dst, on_screen, clip);
+        if (overlays == Overlays::kDraw && !saved_layers) PaintRubberBand(dst, on_screen, clip);
         break;
     }
   }
@@ -101,7 +101,7 @@ void PaintBand(const Document& doc, const EditorBackground& background, Bitmap32
     PaintEditorBackground(buffer, {covered.right, covered.top, area.right, covered.bottom},
                           background);
   }
-  PaintDocument(doc, buffer, mapping, area, scratch, BandPainting::kDraw, before);
+  PaintDocument(doc, buffer, mapping, area, scratch, Overlays::kDraw, before);
 }
 
 bool HasPaintHandlers(const Document& doc) {

@@ -24,16 +24,19 @@ constexpr int kChessSquare = 8;
 // so they stay put whatever the zoom and scroll.
 void PaintEditorBackground(Bitmap32& buffer, const Rect& clip, const EditorBackground& background);
 
-enum class BandPainting { kDraw, kLeaveOut };
+// What the view shows over the document but the document does not hold:
+// the rubber band and the tool layers (the crop frame). A composite leaves
+// them out, so no tool ever reaches a file, the clipboard or a printer.
+enum class Overlays { kDraw, kLeaveOut };
 
 // Draws the main picture and every visible layer, in stack order, into `dst`
 // through `mapping`, only inside `clip`: picture layers with their draw mode,
-// master alpha and filter, tool layers by their paint handler, the rubber
-// band (when drawn) as its frame and handles. With `before`, the pictures
+// master alpha and filter, and with `overlays` drawn, tool layers by their
+// paint handler and the rubber band as its frame and handles. With `before`, the pictures
 // before a preview are painted in place of the ones it changed.
 void PaintDocument(const Document& doc, Bitmap32& dst, const PictureMapping& mapping,
-                   const Rect& clip, ScalerScratch& scratch,
-                   BandPainting band = BandPainting::kDraw, const BeforeView* before = nullptr);
+                   const Rect& clip, ScalerScratch& scratch, Overlays overlays = Overlays::kDraw,
+                   const BeforeView* before = nullptr);
 
 // Paints the view's buffer (the size of the view's client area): the
 // background, then the document at the view's zoom and scroll. A large area

@@ -63,6 +63,17 @@ class Services {
   virtual ModalResult ShowModal(Form& form) = 0;
   // Shows the form and returns at once; it stays until closed.
   virtual void ShowModeless(Form& form) = 0;
+  // A dialog that a tab of the main window opens as part of its own work
+  // (Background Settings, the album): closing it does not enter the main
+  // window anew, so the tab keeps its mode, panels and preview.
+  ModalResult ShowTabDialog(Form& form) {
+    ++tab_dialogs_;
+    struct Leave {
+      int& count;
+      ~Leave() { --count; }
+    } leave{tab_dialogs_};
+    return ShowModal(form);
+  }
 
   virtual std::optional<Bitmap32> ClipboardBitmap() = 0;
   virtual void SetClipboardBitmap(const Bitmap32& bitmap) = 0;
@@ -76,8 +87,8 @@ class Services {
   virtual void StopTimer(TimerId id) = 0;
 
   // Run when the outermost modal form has closed and the main window is the
-  // active one again; the application sets it. Both platforms call it, so
-  // scripts and the windows agree on what reactivation resets.
+  // active one again (not after a tab's own dialog); the application sets it. Both platforms call
+  // it, so scripts and the windows agree on what reactivation resets.
   std::function<void()> on_modal_closed;
 
   // Whether a form is showing modally (its preview may be in the document).
@@ -99,7 +110,7 @@ class Services {
       // own result or error is what the user must still get.
       ~Leave() {
         s.modal_forms_.pop_back();
-        if (!s.modal_forms_.empty() || !s.on_modal_closed) return;
+        if (!s.modal_forms_.empty() || s.tab_dialogs_ != 0 || !s.on_modal_closed) return;
         try {
           s.on_modal_closed();
         } catch (...) {
@@ -111,6 +122,7 @@ class Services {
 
  private:
   std::vector<Form*> modal_forms_;
+  int tab_dialogs_ = 0;
 };
 
 }  // namespace lumetta

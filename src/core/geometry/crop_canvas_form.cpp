@@ -31,9 +31,12 @@ void TCropCanvas::Button1Click() {
   Close(ModalResult::kOk);
 }
 
-void TCropCanvas::Button2Click() {
-  doc_.RemoveToolLayers();
-  Close(ModalResult::kCancel);
+void TCropCanvas::Button2Click() { Close(ModalResult::kCancel); }
+
+// After OK the crop has already taken the rectangle; a refused crop keeps
+// the window open, so it never reaches here.
+void TCropCanvas::FormClose(ModalResult) {
+  if (CanvasCropRectangle(doc_)) doc_.RemoveToolLayers();
 }
 
 }  // namespace lumetta

@@ -10,7 +10,9 @@ namespace lumetta {
 
 // "Crop": the tool window beside the crop rectangle. Its ratio holds while
 // the rectangle is resized; "ОК" runs the main window's crop, which stays
-// final (Undo is not offered), "Cancel" removes the rectangle.
+// final (Undo is not offered). Every other way of closing the window (its
+// "Cancel", Escape, the title-bar button) removes the rectangle, so that the
+// frame never outlives its tool.
 class TCropCanvas : public Form {
  public:
   // `crop` is the main window's crop command.
@@ -19,6 +21,9 @@ class TCropCanvas : public Form {
   void FormActivate() override;
   void Button1Click();
   void Button2Click();
+
+ protected:
+  void FormClose(ModalResult result) override;
 
   Label Label1{"Proportons"};  // names the ratio list
   DropDown CropsP{{"Free", "1 : 1", "Golden Mean", "16 : 9", "10 x 15", "15 x 21"}, 0};  // ratio

@@ -2,12 +2,12 @@
 
 namespace lumetta {
 
-TAboutBox::TAboutBox(Services& services, const char* support_mail)
-    : Form("TAboutBox", services), support_mail_(support_mail) {
+TAboutBox::TAboutBox(Services& services, std::string support_mail)
+    : Form("TAboutBox", services), support_mail_(std::move(support_mail)) {
   caption = "About the program";
   Version.caption = "Version 0.1";
   Maker.caption = "The Lumetta developers";
-  Maker.hint = support_mail;
+  Maker.hint = support_mail_;
   Comments.caption =
       "A photo-effects editor: effects, decorations, compositions and text for your "
       "pictures, layer by layer.";
@@ -19,6 +19,8 @@ TAboutBox::TAboutBox(Services& services, const char* support_mail)
   DeclareButtons("OKButton", "");
 }
 
-void TAboutBox::MakerClick() { services().OpenUrl(support_mail_); }
+void TAboutBox::MakerClick() {
+  if (!support_mail_.empty()) services().OpenUrl(support_mail_);
+}
 
 }  // namespace lumetta

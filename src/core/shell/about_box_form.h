@@ -1,14 +1,17 @@
 #pragma once
 
+#include <string>
+
 #include "core/forms/form.h"
 
 namespace lumetta {
 
 // "About the program": the program's name and version, its maker, whose
-// name opens a mail to the support address, a short description and "OK".
+// name opens a mail to the support address (when the build has one), a
+// short description and "OK".
 class TAboutBox : public Form {
  public:
-  TAboutBox(Services& services, const char* support_mail);
+  TAboutBox(Services& services, std::string support_mail);
 
   // The maker's name was clicked.
   void MakerClick();
@@ -21,7 +24,7 @@ class TAboutBox : public Form {
   Button OKButton{"OK"};         // closes the box
 
  private:
-  const char* support_mail_;
+  std::string support_mail_;
 };
 
 }  // namespace lumetta

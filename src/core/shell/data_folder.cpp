@@ -39,11 +39,6 @@ std::string ProgramDataFolder(const std::string& program_folder) {
   return program_folder;
 }
 
-std::string ResolveSettingsFolder(const std::string& data_folder) {
-  if (const char* env = std::getenv("LUMETTA_SETTINGS"); env && *env) return env;
-  return data_folder;
-}
-
 std::string DataPath(const std::string& folder, const std::string& relative) {
   return (fs::path(folder) / relative).string();
 }

@@ -16,11 +16,6 @@ std::string ResolveDataFolder(const std::optional<std::string>& from_command_lin
 // so that a missing data file is reported where a build would have it.
 std::string ProgramDataFolder(const std::string& program_folder);
 
-// Where the settings files are read and written first: the LUMETTA_SETTINGS
-// environment variable when set (tests and portable setups), else the data
-// folder.
-std::string ResolveSettingsFolder(const std::string& data_folder);
-
 // `folder` joined with a relative name written with "/" ("Prev/Effects/Color").
 std::string DataPath(const std::string& folder, const std::string& relative);
 

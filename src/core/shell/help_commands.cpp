@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "core/error.h"
 #include "core/shell/data_folder.h"
 #include "core/shell/main_form.h"
 
@@ -13,12 +14,31 @@ void TMainForm::N26Click() {
   services().OpenUrl("file://" + std::filesystem::absolute(page).string());
 }
 
-void TMainForm::N28Click() { services().OpenUrl(kWebPage); }
+namespace {
 
-void TMainForm::N42Click() { services().OpenUrl(kSamplesPage); }
+// A script may still press a hidden entry; without an address it says so.
+void OpenAddress(Services& services, const std::string& address) {
+  if (address.empty()) throw Error("This build of the program has no such address.");
+  services.OpenUrl(address);
+}
 
-void TMainForm::online1Click() { services().OpenUrl(kTutorialPage); }
+}  // namespace
 
-void TMainForm::N97Click() { services().OpenUrl(kSupportMail); }
+void TMainForm::N28Click() { OpenAddress(services(), BuiltWebAddresses().web_page); }
+
+void TMainForm::N42Click() { OpenAddress(services(), BuiltWebAddresses().samples_page); }
+
+void TMainForm::online1Click() { OpenAddress(services(), BuiltWebAddresses().tutorial_page); }
+
+void TMainForm::N97Click() { OpenAddress(services(), BuiltWebAddresses().support_mail); }
+
+// Entries and the top bar's "Site" lead somewhere only when the build was
+// given the address.
+void TMainForm::ShowWebEntries() {
+  const WebAddresses& web = BuiltWebAddresses();
+  Menu("N28").visible = site_button.visible = !web.web_page.empty();
+  Menu("N42").visible = !web.samples_page.empty();
+  Menu("N97").visible = !web.support_mail.empty();
+}
 
 }  // namespace lumetta

@@ -1,5 +1,7 @@
 #include "core/shell/main_form.h"
 
+#include <filesystem>
+
 #include "core/document/composite.h"
 #include "core/document/layer_commands.h"
 #include "core/document/layer_panel.h"
@@ -14,7 +16,7 @@ namespace lumetta {
 TMainForm::TMainForm(Services& services, std::string data_folder)
     : Form("TMainForm", services),
       data_folder_(std::move(data_folder)),
-      settings_(ResolveSettingsFolder(data_folder_), UserSettingsFolder()),
+      settings_(EditorSettings(data_folder_)),
       full_preview_(services),
       effect_host_(document_, history_, data_folder_, all_color),
       effects_panel_(*this, effect_host_, effect_host_, [this] { LayerOpacityChange(document_); }),
@@ -72,6 +74,12 @@ bool TMainForm::KeyDown(const std::string& keys) {
     mnDeleteClick();
     return true;
   }
+  // The crop tool floats beside the view; Escape there gives up the crop as
+  // its Cancel does.
+  if (keys == "Escape" && crop_canvas_.IsShowing()) {
+    crop_canvas_.Close(ModalResult::kCancel);
+    return true;
+  }
   return false;
 }
 
@@ -92,6 +100,13 @@ void TMainForm::ImgViewChange() {
   if (!picture.Empty()) mnArrangeClick();
   status_panels[1] = std::to_string(picture.Width()) + "x" + std::to_string(picture.Height());
   side_panel.visible = false;
+}
+
+std::string TMainForm::TitleName() const {
+  if (MainPicture().Empty()) return {};
+  const std::string name = DocumentName();
+  if (name.empty()) return "Новый проект";
+  return std::filesystem::path(name).filename().string();
 }
 
 void TMainForm::mnDeleteClick() { DeleteSelectedLayer(document_); }

@@ -38,6 +38,7 @@
 #include "core/shell/recent_files.h"
 #include "core/shell/settings_files.h"
 #include "core/shell/start_panel.h"
+#include "core/shell/web_addresses.h"
 #include "core/shell/webp_options_dialog.h"
 #include "core/text/texter_form.h"
 
@@ -78,6 +79,10 @@ class TMainForm : public Form {
 
   // `DocumentModified`.
   bool DocumentModified() const { return document_.modified; }
+  // What the window's title names: the document's file name without its
+  // folder, "Новый проект" for a picture with no file yet, nothing while
+  // the window is empty. The model's `caption` stays the program's name.
+  std::string TitleName() const;
   // What the view paints around and under the picture.
   EditorBackground Background() const;
 
@@ -118,6 +123,7 @@ class TMainForm : public Form {
   void N42Click();
   void online1Click();
   void N97Click();
+  void ShowWebEntries();
   // File, "Exit".
   void N5Click();
   // Help, "About the program".
@@ -265,11 +271,6 @@ class TMainForm : public Form {
   // `Compare`, beside each tab's preview buttons: on while held down.
   CheckBox compare_button{"Compare"};
 
-  // The product's pages and the support address.
-  static constexpr const char* kWebPage = "https://lumetta.example.org/";
-  static constexpr const char* kSamplesPage = "https://lumetta.example.org/samples/";
-  static constexpr const char* kTutorialPage = "https://lumetta.example.org/tutorial/";
-  static constexpr const char* kSupportMail = "mailto:support@lumetta.example.org";
   static constexpr int kTimer1Interval = 100;
 
  protected:
@@ -344,7 +345,7 @@ class TMainForm : public Form {
   TCompress compress_;
   TGifType gif_type_;
   TWebpOptions webp_options_{services()};
-  TAboutBox about_box_{services(), kSupportMail};
+  TAboutBox about_box_{services(), BuiltWebAddresses().support_mail};
   TRasm rasm_{services(), document_, history_};
   TBrid brid_{services(), document_, history_};
   TGamma gamma_{services(), document_, history_};

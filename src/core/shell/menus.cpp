@@ -147,6 +147,7 @@ void TMainForm::BuildMenus() {
   Menu("N17").enabled = Menu("N18").enabled = false;
   Menu("N33").enabled = Menu("N70").enabled = false;  // no picture yet
   Menu("N114").hint = "Обрезать холст";
+  ShowWebEntries();
 }
 
 void TMainForm::RegisterButtons() {

@@ -20,20 +20,20 @@ void TMainForm::NewCanvas(int width, int height, Color32 color) {
 }
 
 // A picture already open is offered for saving first, as Open does.
+// Cancelled, the dialog leaves everything as it was: the document and its
+// names, the status bar and the start panel.
 void TMainForm::mnFileNewClick() {
   EmptyEffectBackup(effect_host_);
   if (!MainPicture().Empty() && !AskSaveChanges()) return document_.Invalidate();
+  if (services().ShowModal(templates_) != ModalResult::kOk) return document_.Invalidate();
   open_file_name.clear();
   save_file_name.clear();
-  const bool created = services().ShowModal(templates_) == ModalResult::kOk;
-  if (created) {
-    NewCanvas(templates_.PictureWidth(), templates_.PictureHeight(), kOpaqueWhite);
-    pnl_image.visible = true;
-    Menu("Save1").enabled = Menu("N3").enabled = true;
-  }
+  NewCanvas(templates_.PictureWidth(), templates_.PictureHeight(), kOpaqueWhite);
+  pnl_image.visible = true;
+  Menu("Save1").enabled = Menu("N3").enabled = true;
   FitToWindow(document_);
   // A blank page holds no work yet: closing it asks nothing.
-  if (created) MarkUnmodified();
+  MarkUnmodified();
   status_panels[0] = "Новый проект";
   status_panels[1] =
       std::to_string(MainPicture().Width()) + "x" + std::to_string(MainPicture().Height());

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <span>
@@ -49,40 +48,28 @@ std::string UserFolder(const char* variable, const char* home_relative) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::string data_folder, std::string user_folder)
-    : data_folder_(std::move(data_folder)), user_folder_(std::move(user_folder)) {}
-
-std::string SettingsStore::UserCopy(std::string_view name) const {
-  if (user_folder_.empty()) return {};
-  return (fs::path(user_folder_) / name).string();
-}
+SettingsStore::SettingsStore(std::string folder, std::string defaults_folder)
+    : folder_(std::move(folder)), defaults_folder_(std::move(defaults_folder)) {}
 
 std::optional<std::string> SettingsStore::Read(std::string_view name) const {
-  const std::string user_copy = UserCopy(name);
-  if (!user_copy.empty() && IsFile(user_copy)) {
-    if (auto bytes = ReadCapped(user_copy)) return bytes;
+  if (!folder_.empty()) {
+    if (auto bytes = ReadCapped((fs::path(folder_) / name).string())) return bytes;
   }
-  return ReadCapped((fs::path(data_folder_) / name).string());
+  if (defaults_folder_.empty()) return std::nullopt;
+  return ReadCapped((fs::path(defaults_folder_) / name).string());
 }
 
 void SettingsStore::Write(std::string_view name, std::string_view bytes) const {
-  const std::string user_copy = UserCopy(name);
-  if (!user_copy.empty() && IsFile(user_copy)) return WriteTo(user_copy, bytes);
-  std::exception_ptr data_folder_failure;
-  try {
-    return WriteTo((fs::path(data_folder_) / name).string(), bytes);
-  } catch (const Error&) {
-    if (user_copy.empty()) throw;
-    data_folder_failure = std::current_exception();
-  }
+  if (folder_.empty())
+    throw Error("The settings cannot be kept: neither XDG_CONFIG_HOME nor HOME names a folder.");
   std::error_code ec;
-  fs::create_directories(user_folder_, ec);
-  try {
-    WriteTo(user_copy, bytes);
-  } catch (const Error&) {
-    // Neither place takes it: the data folder's reason is the one to read.
-    std::rethrow_exception(data_folder_failure);
-  }
+  fs::create_directories(folder_, ec);
+  WriteTo((fs::path(folder_) / name).string(), bytes);
+}
+
+SettingsStore EditorSettings(const std::string& data_folder) {
+  if (const char* env = std::getenv("LUMETTA_SETTINGS"); env && *env) return {env, ""};
+  return {UserSettingsFolder(), data_folder};
 }
 
 std::string UserSettingsFolder() { return UserFolder("XDG_CONFIG_HOME", ".config"); }

@@ -1,6 +1,8 @@
 #include "ui/binder/thumbnail_grid.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QTimer>
 #include <exception>
@@ -19,6 +21,8 @@ namespace {
 constexpr int kPicturesPerTurn = 2;
 // Room for a vertical scroll bar beside the narrowest grid.
 constexpr int kScrollBarRoom = 24;
+// How much of a disabled grid shows through.
+constexpr qreal kDisabledOpacity = 0.35;
 
 QString FileName(const std::string& path) {
   return QtText(std::filesystem::path(path).filename().string());
@@ -77,6 +81,19 @@ void ThumbnailGrid::ApplyFrame() {
       "white; color: black; }"
       "QListWidget::item:selected { border: " +
       border + color + "; background: white; color: black; }");
+}
+
+void ThumbnailGrid::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::EnabledChange) {
+    if (isEnabled()) {
+      setGraphicsEffect(nullptr);
+    } else {
+      auto* fade = new QGraphicsOpacityEffect(this);
+      fade->setOpacity(kDisabledOpacity);
+      setGraphicsEffect(fade);
+    }
+  }
+  QListWidget::changeEvent(event);
 }
 
 void ThumbnailGrid::SetFiles(const std::vector<std::string>& paths,

@@ -49,6 +49,11 @@ class ThumbnailGrid : public QListWidget {
   void SetFiles(const std::vector<std::string>& paths, const std::vector<std::string>& hints = {});
   bool AllLoaded() const { return next_ >= static_cast<int>(paths_.size()); }
 
+ protected:
+  // A grid that cannot be used (the texture list while "Texture" is not
+  // chosen) fades, so that its pictures do not look clickable.
+  void changeEvent(QEvent* event) override;
+
  private:
   void ApplyLook();
   void ApplyFrame();

@@ -50,7 +50,8 @@ QGridLayout* SizeGrid(FormBinder& bind) {
   grid->addWidget(bind.NumberBox("Edit1", "WI"), 1, 1);
   grid->addWidget(bind.Label("Label4"), 2, 0);
   grid->addWidget(bind.NumberBox("Edit2", "HE"), 2, 1);
-  grid->addWidget(bind.Label("Label3"), 2, 2);
+  // The unit names both boxes, so it stands beside both.
+  grid->addWidget(bind.Label("Label3"), 1, 2, 2, 1, Qt::AlignVCenter);
   grid->addWidget(bind.Label("Label5"), 3, 0);
   grid->addWidget(bind.DropDown("CEP"), 3, 1, 1, 2);
   QGroupBox* orientation = bind.GroupBox("GroupBox1");

@@ -72,6 +72,30 @@ TEST_F(Backgrounds, TheDialogStartsAsItsWindowSaysAndEnablesTheCheckedKind) {
   EXPECT_TRUE(backg.DAVIS.enabled && backg.RTX.enabled);
 }
 
+// The album chooses only on "Apply" (or a double-click); any other close
+// gives back the background it opened with.
+TEST_F(Backgrounds, TheAlbumKeepsItsChoiceOnlyWhenApplied) {
+  const struct {
+    const char* how;
+    int kept;
+  } closes[] = {{"Apply", 0}, {"Cancel", -1}, {"x", -1}, {"dblclick", 0}};
+  for (const auto& [how, kept] : closes) {
+    SCOPED_TRACE(how);
+    album.ThumbView.selected = -1;
+    services.modal_loop = [how = std::string(how)](Form& dialog) {
+      dialog.UserSelect(*dialog.Find("ThumbView"), 0);
+      if (how == "x")
+        dialog.Close(ModalResult::kClose);
+      else if (how == "dblclick")
+        dialog.UserDoubleClick(*dialog.Find("ThumbView"), 0);
+      else
+        dialog.UserClick(*dialog.Find(how));
+    };
+    services.ShowModal(album);
+    EXPECT_EQ(album.ThumbView.selected, kept);
+  }
+}
+
 // "20%" of a 1000-pixel main picture: 200-pixel tiles, the 300 x 150 texture
 // squeezed to 200 x 100, whatever the target's width.
 TEST_F(Backgrounds, ScaledTexturesTileByTheMainPictureWidth) {

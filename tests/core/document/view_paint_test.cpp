@@ -84,6 +84,32 @@ TEST(CompositeTest, TransparentCanvasStaysTransparentAndCroppedLayersStayInside)
   EXPECT_EQ(composite.Pixel(1, 0), kOpaqueWhite);
 }
 
+// A tool's frame is drawn by the view alone: the composite holds the
+// document, with or without picture layers beside the tool.
+TEST(CompositeTest, LeavesOutToolLayersWhateverElseTheStackHolds) {
+  for (const bool with_picture_layer : {false, true}) {
+    SCOPED_TRACE(with_picture_layer ? "beside a picture layer" : "the tool alone");
+    Document doc;
+    doc.MainPicture() = testing::MakeBitmap(2, 1, {kOpaqueBlack, kOpaqueWhite});
+    if (with_picture_layer) AddPictureLayer(doc, {0, 0, 1, 1}, 1, 1, 0xFFFF0000u);
+    PositionedLayer& tool = doc.CreateToolLayer();
+    tool.location = {0, 0, 2, 1};
+    tool.on_paint = [](Bitmap32& buffer, const FloatRect&, const Rect& clip) {
+      buffer.FillRect(clip.left, clip.top, clip.right, clip.bottom, 0xFF808080u);
+    };
+    doc.SelectLayer(&tool);
+    const Bitmap32 expected =
+        testing::MakeBitmap(2, 1, {with_picture_layer ? 0xFFFF0000u : kOpaqueBlack, kOpaqueWhite});
+    EXPECT_TRUE(testing::SamePixels(CompositeOf(doc), expected));
+    EXPECT_TRUE(testing::SamePixels(RenderComposite(doc), expected));
+    // The view still shows the frame.
+    Bitmap32 view(2, 1);
+    ScalerScratch scratch;
+    PaintDocument(doc, view, PictureMapping{}, view.BoundsRect(), scratch);
+    EXPECT_EQ(view.Pixel(1, 0), 0xFF808080u);
+  }
+}
+
 Bitmap32 Noise(int w, int h, RandomGenerator& random) {
   Bitmap32 b(w, h);
   for (int i = 0; i < w * h; ++i)

@@ -172,14 +172,27 @@ TEST_F(LifecycleTest, HiddenEntriesRunTheirMenusStateHandlerFirst) {
   EXPECT_EQ(form().MainPicture().Row(0)[0], 0xFF808080u);
 }
 
-TEST_F(LifecycleTest, HelpOpensTheGuideAndTheProductsPages) {
+// The guide opens from the data folder. The product's pages show only when
+// the build was given their addresses; pressed anyway (a script can), an
+// entry without one says so rather than opening a dead address.
+TEST_F(LifecycleTest, HelpOpensTheGuideAndOnlyTheAddressesTheBuildHas) {
   Start();
-  for (const char* entry : {"Help>Help", "Help>Lumetta On The Web", "Help>Effects Samples",
-                            "Help>Учебник в Интернет", "Help>Technical Support"})
-    Click(entry);
-  ASSERT_EQ(services.opened_urls.size(), 5u);
+  Click("Help>Help");
+  ASSERT_EQ(services.opened_urls.size(), 1u);
   EXPECT_EQ(services.opened_urls[0], "file:///nonexistent-lumetta-data/Help/index.html");
-  EXPECT_EQ(services.opened_urls[4], "mailto:support@lumetta.example.org");
+  const WebAddresses& web = BuiltWebAddresses();
+  const struct {
+    const char* entry;
+    const std::string& address;
+  } entries[] = {{"N28", web.web_page}, {"N42", web.samples_page}, {"N97", web.support_mail}};
+  for (const auto& [entry, address] : entries) {
+    SCOPED_TRACE(entry);
+    EXPECT_EQ(form().Menu(entry).visible, !address.empty());
+    if (address.empty()) {
+      EXPECT_THROW(Click(entry), Error);
+    }
+  }
+  EXPECT_EQ(form().site_button.visible, !web.web_page.empty());
 }
 
 }  // namespace

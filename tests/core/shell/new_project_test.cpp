@@ -40,14 +40,25 @@ TEST_F(NewProjectCommandTest, OkMakesAWhitePageAndRestoreKeepsIt) {
   EXPECT_EQ(doc().MainPicture().Pixel(10, 10), kOpaqueWhite);
 }
 
-TEST_F(NewProjectCommandTest, CancelMakesNoPicture) {
+// Cancel changes nothing a person sees: no picture, the status bar and the
+// start panel as they were, with or without a picture open.
+TEST_F(NewProjectCommandTest, CancelLeavesTheWindowAsItWas) {
   Start();
+  const auto status = form().status_panels;
   Answer("800 x 600", false);
   Click("File>New");
   EXPECT_TRUE(doc().MainPicture().Empty());
-  EXPECT_EQ(form().status_panels[0], "Новый проект");
-  EXPECT_EQ(form().status_panels[1], "0x0");
-  EXPECT_FALSE(form().start_panel.start.visible);
+  EXPECT_EQ(form().status_panels, status);
+  EXPECT_TRUE(form().start_panel.start.visible);
+
+  Answer("Лист A4 (210 x 297 мм)", true);
+  Click("File>New");
+  form().open_file_name = "kept.png";
+  Answer("800 x 600", false);
+  Click("File>New");
+  EXPECT_EQ(doc().MainPicture().Width(), 842);
+  EXPECT_EQ(form().status_panels[1], "842x595");
+  EXPECT_EQ(form().open_file_name, "kept.png");
 }
 
 // The refused size keeps the dialog open; the script's end then cancels it.

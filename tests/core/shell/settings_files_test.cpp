@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -164,7 +165,7 @@ struct SettingsStoreTest : ::testing::Test {
 };
 
 TEST_F(SettingsStoreTest, MissingOrUnreadableFilesGiveTheDefaults) {
-  const SettingsStore store(data, user);
+  const SettingsStore store(user, data);
   std::filesystem::create_directories(data + "/View.atp");  // a folder, not a file
   EXPECT_EQ(LoadViewSetting(store), ViewSetting{});
   EXPECT_EQ(LoadFormPlacement(store), FormPlacement{});
@@ -172,7 +173,7 @@ TEST_F(SettingsStoreTest, MissingOrUnreadableFilesGiveTheDefaults) {
 }
 
 TEST_F(SettingsStoreTest, TheMegapixelLimitIsAPositiveWholeNumberOrNone) {
-  const SettingsStore store(data, user);
+  const SettingsStore store(user, data);
   EXPECT_EQ(LoadMegapixelLimit(store), 0) << "no file";
   const std::pair<const char*, std::int64_t> cases[] = {
       {"[Limits]\nMaxMegapixels=200\n", 200},
@@ -189,49 +190,58 @@ TEST_F(SettingsStoreTest, TheMegapixelLimitIsAPositiveWholeNumberOrNone) {
   }
 }
 
-TEST_F(SettingsStoreTest, WritesTheFilesInTheirFormatsIntoTheDataFolder) {
-  const SettingsStore store(data, user);
+// The first run reads the defaults the data folder ships; every write goes
+// to the user's folder, which is then the copy read, and the data folder is
+// never touched.
+TEST_F(SettingsStoreTest, WritesOnlyIntoTheUsersFolderSeededFromTheDataFolder) {
+  Put(data + "/View.atp", "CHESS");
+  const SettingsStore store(user, data);
+  EXPECT_TRUE(LoadViewSetting(store).chess);
   SaveViewSetting(store, {false, 0x0000FFFF});
   FormPlacement p;
   p.width = 881;
   SaveFormPlacement(store, p);
   SaveRecentList(store, {"/home/u/a.jpg"});
-  EXPECT_EQ(Slurp(data + "/View.atp"), "clYellow");
-  EXPECT_EQ(Slurp(data + "/CForm.atp").size(), 24u);
-  EXPECT_EQ(Slurp(data + "/Dirs.lst"), "/home/u/a.jpg\r\n");
+  EXPECT_EQ(Slurp(user + "/View.atp"), "clYellow");
+  EXPECT_EQ(Slurp(user + "/CForm.atp").size(), 24u);
+  EXPECT_EQ(Slurp(user + "/Dirs.lst"), "/home/u/a.jpg\r\n");
   EXPECT_EQ(LoadFormPlacement(store), p);
-  EXPECT_FALSE(std::filesystem::exists(user));
+  EXPECT_FALSE(LoadViewSetting(store).chess);
+  EXPECT_EQ(Slurp(data + "/View.atp"), "CHESS");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
-TEST_F(SettingsStoreTest, AnUnwritableDataFolderSendsTheSettingsToTheUserFolder) {
-  // A data "folder" below a plain file can never be written, not even by root.
+TEST_F(SettingsStoreTest, AFolderThatCannotBeMadeRaisesItsReason) {
+  // A folder below a plain file can never be made, not even by root.
   Put(temp.File("plain"), "x");
-  const SettingsStore blocked(temp.File("plain/data"), user);
-  SaveViewSetting(blocked, {true, 0});
-  EXPECT_EQ(Slurp(user + "/View.atp"), "CHESS");
-  EXPECT_TRUE(LoadViewSetting(blocked).chess);
-
-  // Once the user's copy exists it is the one read and written, even where
-  // the data folder can be written, so the two never disagree.
-  Put(data + "/View.atp", "clRed");
-  const SettingsStore store(data, user);
-  EXPECT_TRUE(LoadViewSetting(store).chess);
-  SaveViewSetting(store, {false, 0x00FF0000});
-  EXPECT_EQ(Slurp(user + "/View.atp"), "clBlue");
-  EXPECT_EQ(Slurp(data + "/View.atp"), "clRed");
-}
-
-TEST_F(SettingsStoreTest, FailingEverywhereRaisesTheDataFoldersReason) {
-  Put(temp.File("plain"), "x");
-  const SettingsStore nowhere(temp.File("plain/data"), temp.File("plain/config"));
+  const SettingsStore blocked(temp.File("plain/lumetta"), data);
   try {
-    SaveRecentList(nowhere, {"a"});
+    SaveRecentList(blocked, {"a"});
     FAIL() << "no error raised";
   } catch (const Error& e) {
-    EXPECT_NE(std::string(e.what()).find("plain/data/Dirs.lst"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("plain/lumetta/Dirs.lst"), std::string::npos) << e.what();
   }
-  const SettingsStore no_home(temp.File("plain/data"), "");
+  const SettingsStore no_home("", data);
   EXPECT_THROW(SaveRecentList(no_home, {"a"}), Error);
+  EXPECT_FALSE(std::filesystem::exists(data + "/Dirs.lst"));
+}
+
+// LUMETTA_SETTINGS names the whole of the settings: nothing is read from
+// the data folder beside it.
+TEST_F(SettingsStoreTest, TheEnvironmentsFolderWinsAndReadsNoDefaults) {
+  Put(data + "/View.atp", "CHESS");
+  const char* before = std::getenv("LUMETTA_SETTINGS");
+  const std::string old = before ? before : "";
+  ::setenv("LUMETTA_SETTINGS", user.c_str(), 1);
+  const SettingsStore store = EditorSettings(data);
+  if (before)
+    ::setenv("LUMETTA_SETTINGS", old.c_str(), 1);
+  else
+    ::unsetenv("LUMETTA_SETTINGS");
+  EXPECT_EQ(store.Folder(), user);
+  EXPECT_FALSE(LoadViewSetting(store).chess);
 }
 
 TEST(UserSettingsFolderTest, PrefersAnAbsoluteXdgConfigHome) {
