@@ -5,6 +5,8 @@
 //   JpegEncode/...      quality 90 (full-resolution color), from a Bitmap32 / from RGB rows
 //   PngDecode/...       DecodePng into a Bitmap32 / libpng reading plain RGB rows
 //   PngEncode/...       EncodePng from a Bitmap32 / libpng writing plain RGB rows
+//   TiffDecode/...      DecodeTiff (LZW, the horizontal predictor, as EncodeTiff
+//                       writes) into a Bitmap32 / libtiff reading plain RGB rows
 // Both sides allocate their output picture inside the timed loop, as a program
 // does, through the same allocator (PixelBuffer): 96 MB for a Bitmap32, 72 MB
 // for RGB rows. "faults" counts the pages faulted in an iteration; the
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "core/io/picture_decoders.h"
+#include "core/io/tiff_memory.h"
 
 // clang-format off
 #include <jpeglib.h>
@@ -85,6 +88,11 @@ const Bytes& JpegFile() {
 
 const Bytes& PngFile() {
   static const Bytes file = EncodePng(Photo());
+  return file;
+}
+
+const Bytes& TiffFile() {
+  static const Bytes file = EncodeTiff(Photo());
   return file;
 }
 
@@ -209,6 +217,20 @@ Bytes LibpngEncode(const std::vector<std::uint8_t>& rgb) {
   return out;
 }
 
+// --- libtiff on its own --------------------------------------------------------
+
+PixelBuffer LibtiffDecode(const Bytes& file) {
+  TiffMemoryFile memory;
+  memory.input = file;
+  TiffHandle tiff = OpenTiffMemory(memory, "rm", 0);
+  const std::size_t stride = static_cast<std::size_t>(TIFFScanlineSize64(tiff.get()));
+  PixelBuffer out(stride * kHeight);
+  for (int y = 0; y < kHeight; ++y)
+    TIFFReadScanline(tiff.get(), out.data() + static_cast<std::size_t>(y) * stride,
+                     static_cast<std::uint32_t>(y), 0);
+  return out;
+}
+
 // --- The benchmarks ------------------------------------------------------------
 
 void JpegDecode_Lumetta(benchmark::State& state) {
@@ -267,6 +289,20 @@ void PngEncode_Libpng(benchmark::State& state) {
   Report(state, faults);
 }
 
+void TiffDecode_Lumetta(benchmark::State& state) {
+  const Bytes& file = TiffFile();
+  const long faults = PageFaults();
+  for (auto _ : state) benchmark::DoNotOptimize(DecodeTiff(file, "photo.tif"));
+  Report(state, faults);
+}
+
+void TiffDecode_Libtiff(benchmark::State& state) {
+  const Bytes& file = TiffFile();
+  const long faults = PageFaults();
+  for (auto _ : state) benchmark::DoNotOptimize(LibtiffDecode(file));
+  Report(state, faults);
+}
+
 void GifEncodeAuto_Lumetta(benchmark::State& state) {
   const Bitmap32& photo = Photo();
   const long faults = PageFaults();
@@ -294,6 +330,8 @@ BENCHMARK(PngDecode_Lumetta)->Apply(Settings);
 BENCHMARK(PngDecode_Libpng)->Apply(Settings);
 BENCHMARK(PngEncode_Lumetta)->Apply(Settings);
 BENCHMARK(PngEncode_Libpng)->Apply(Settings);
+BENCHMARK(TiffDecode_Lumetta)->Apply(Settings);
+BENCHMARK(TiffDecode_Libtiff)->Apply(Settings);
 BENCHMARK(GifEncodeAuto_Lumetta)->Apply(Settings);
 BENCHMARK(Allocate_Bitmap32)->Apply(Settings);
 

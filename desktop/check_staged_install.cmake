@@ -39,6 +39,15 @@ function(run_check)
   endif()
 endfunction()
 
+# The desktop entry offers what the editor opens, as the format table has it.
+file(READ ${prefix}/${DATADIR}/applications/${APP_ID}.desktop entry)
+string(REGEX MATCH "MimeType=[^\n]*" mime_line "${entry}")
+if(NOT mime_line MATCHES "^MimeType=application/x-lumetta-project;(image/[a-z.-]+;)+$"
+   OR NOT mime_line MATCHES ";image/jpeg;" OR NOT mime_line MATCHES ";image/tiff;"
+   OR NOT mime_line MATCHES ";image/webp;")
+  message(FATAL_ERROR "The desktop entry offers the wrong types: ${mime_line}")
+endif()
+
 find_program(desktop_file_validate desktop-file-validate)
 find_program(appstreamcli appstreamcli)
 find_program(update_mime_database update-mime-database)

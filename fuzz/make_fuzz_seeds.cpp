@@ -88,6 +88,9 @@ int main(int argc, char** argv) {
   Write(root / "gif_fuzz", "b.gif", EncodeGif(Sample(9, 6, false), GifDepth::kVga16));
   Write(root / "webp_fuzz", "a.webp", EncodeWebp(Sample(9, 6, false), {.lossless = true}));
   Write(root / "webp_fuzz", "b.webp", EncodeWebp(Sample(20, 12, false), {.quality = 60}));
+  // LZW with the horizontal predictor, in strips of a few rows.
+  Write(root / "tiff_fuzz", "a.tif", EncodeTiff(Sample(9, 6, false)));
+  Write(root / "tiff_fuzz", "b.tif", EncodeTiff(Sample(40, 30, false)));
   // An icon holding the BMP above without its file header, and the PNG.
   const Bytes bmp = EncodeBmp32(Sample(4, 4, true));
   Bytes dib(bmp.begin() + 14, bmp.end());

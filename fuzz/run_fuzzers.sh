@@ -9,7 +9,7 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-120}
 [ $# -gt 0 ] && shift
-targets=${*:-"bmp_fuzz jpeg_fuzz jpeg_metadata_fuzz png_fuzz gif_fuzz ico_fuzz emf_fuzz wmf_fuzz webp_fuzz ini_fuzz project_file_fuzz"}
+targets=${*:-"bmp_fuzz jpeg_fuzz jpeg_metadata_fuzz png_fuzz gif_fuzz ico_fuzz emf_fuzz wmf_fuzz webp_fuzz tiff_fuzz ini_fuzz project_file_fuzz"}
 gui=OFF
 build="$root/build-fuzz"
 case " $targets " in *" metafile_render_fuzz "*) gui=ON build="$root/build-fuzz-gui" ;; esac

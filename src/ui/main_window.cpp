@@ -139,19 +139,21 @@ void MainWindow::AddLeftPages() {
   connect(&effects_tab_->binder(), &FormBinder::Acted, this, &MainWindow::Refresh);
 }
 
+// The window never opens larger than the screen's free area, nor where a
+// screen that has gone (a second monitor, a smaller display) used to be.
 void MainWindow::PlaceInitially() {
   const FormPlacement& placement = form_.placement;
-  if (placement.HasBounds()) {
-    move(placement.left, placement.top);
-    resize(placement.width, placement.height);
-  } else {
-    resize(kClientWidth, kClientHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      QRect frame = frameGeometry();
-      frame.moveCenter(screen->availableGeometry().center());
-      move(frame.topLeft());
-    }
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect available = screen ? screen->availableGeometry() : QRect();
+  QRect bounds(placement.left, placement.top, placement.width, placement.height);
+  if (!placement.HasBounds()) bounds = QRect(0, 0, kClientWidth, kClientHeight);
+  if (!available.isEmpty()) {
+    bounds.setSize(bounds.size().boundedTo(available.size()));
+    if (!placement.HasBounds() || !available.contains(bounds))
+      bounds.moveCenter(available.center());
   }
+  resize(bounds.size());
+  move(bounds.topLeft());
   // A maximised or minimised window keeps the bounds it restores to.
   if (placement.State() == WindowState::kMaximized) setWindowState(Qt::WindowMaximized);
   if (placement.State() == WindowState::kMinimized) setWindowState(Qt::WindowMinimized);

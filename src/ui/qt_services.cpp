@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
@@ -24,14 +25,21 @@
 namespace lumetta {
 namespace {
 
+// Qt shows a filter's patterns from the parentheses that end its text, and
+// a description often names them already ("Bitmaps (*.bmp)"): those are
+// replaced by the patterns themselves, so that each shows once and the
+// dialog lists what the filter really takes ("*.jpg *.jpeg").
+QString FilterText(QString description, QString patterns) {
+  patterns.replace(';', ' ');
+  static const QRegularExpression kNamedPatterns(QStringLiteral("\\s*\\([^()]*\\)$"));
+  description.remove(kNamedPatterns);
+  return description + " (" + patterns + ")";
+}
+
 QStringList FilterParts(const std::string& filter) {
   const QStringList raw = QtText(filter).split('|');
   QStringList parts;
-  for (int i = 0; i + 1 < raw.size(); i += 2) {
-    QString patterns = raw[i + 1];
-    patterns.replace(';', ' ');
-    parts << raw[i] + " (" + patterns + ")";
-  }
+  for (int i = 0; i + 1 < raw.size(); i += 2) parts << FilterText(raw[i], raw[i + 1]);
   return parts;
 }
 
@@ -161,13 +169,15 @@ ModalResult QtServices::ShowModal(Form& form) {
     form.Shown();
     if (refresh_windows) refresh_windows();
     ShowModel(view);
-    if (form.IsShowing()) view->exec();
+    if (form.IsShowing()) RunDialog(form, *view);
     // Closed by the window manager rather than by the model: that is the
     // title-bar button.
     if (form.IsShowing()) form.Close(ModalResult::kClose);
     return form.modal_result();
   });
 }
+
+void QtServices::RunDialog(Form&, QDialog& view) { view.exec(); }
 
 void QtServices::RefreshShownViews() {
   for (const auto& [form, view] : views_)

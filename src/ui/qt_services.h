@@ -54,6 +54,10 @@ class QtServices : public QObject, public Services {
   TimerId StartTimer(int milliseconds, bool single_shot, std::function<void()> fire) override;
   void StopTimer(TimerId id) override;
 
+ protected:
+  // The dialog's own event loop, until it is closed.
+  virtual void RunDialog(Form& form, QDialog& view);
+
  private:
   QDialog* ViewOf(Form& form);
 

@@ -6,9 +6,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QThread>
@@ -184,6 +186,22 @@ TEST_F(MainWindowTest, ExitWritesThePlacementOfTheWindowAsItIsNow) {
   EXPECT_EQ(written.height, window->height());
   EXPECT_EQ(written.left, window->pos().x());
   EXPECT_EQ(written.width, 700);
+}
+
+// A placement saved on a larger or another screen still opens the window
+// whole on this one.
+TEST_F(MainWindowTest, OpensInsideTheScreenWhateverThePlacementSaved) {
+  FormPlacement& placement = app->main_form().placement;
+  placement.left = 5000;
+  placement.top = 4000;
+  placement.width = 3000;
+  placement.height = 2500;
+  window->PlaceInitially();
+  QApplication::processEvents();
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(available.contains(QRect(window->pos(), window->size())))
+      << window->pos().x() << "," << window->pos().y() << " " << window->width() << "x"
+      << window->height() << " on " << available.width() << "x" << available.height();
 }
 
 // A command that reports progress for longer than the delay shows the bar

@@ -1,6 +1,8 @@
 // mkdata FOLDER: draws every data file of the editor into FOLDER.
 // mkdata --icons FOLDER ICON: draws the program's icons, named ICON, into the
 // hicolor theme layout under FOLDER.
+// mkdata --desktop-entry INPUT OUTPUT: writes the desktop entry from its
+// template, with the MIME types of the formats the editor opens.
 // All by code and deterministic: the same build draws the same files.
 #include <filesystem>
 #include <iostream>
@@ -10,6 +12,7 @@
 #include "background_pictures.h"
 #include "core/io/picture_files.h"
 #include "decoration_masks.h"
+#include "desktop_entry.h"
 #include "effect_thumbnails.h"
 #include "frame_pictures.h"
 #include "help_page.h"
@@ -22,9 +25,13 @@
 #include "vignette_mask.h"
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::string_view(argv[1]) == "--icons") {
+  if (argc == 4 &&
+      (std::string_view(argv[1]) == "--icons" || std::string_view(argv[1]) == "--desktop-entry")) {
     try {
-      mkdata::WriteAppIcons(argv[2], argv[3]);
+      if (std::string_view(argv[1]) == "--icons")
+        mkdata::WriteAppIcons(argv[2], argv[3]);
+      else
+        mkdata::WriteDesktopEntry(argv[2], argv[3]);
     } catch (const std::exception& e) {
       std::cerr << "mkdata: " << e.what() << "\n";
       return 1;
@@ -32,7 +39,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc != 2) {
-    std::cerr << "usage: mkdata FOLDER | mkdata --icons FOLDER ICON\n";
+    std::cerr << "usage: mkdata FOLDER | mkdata --icons FOLDER ICON | mkdata --desktop-entry INPUT "
+                 "OUTPUT\n";
     return 2;
   }
   try {

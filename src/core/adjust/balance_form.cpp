@@ -24,9 +24,8 @@ TGamma::TGamma(Services& services, Document& doc, History& history)
 // The mode is kept from one showing to the next.
 void TGamma::ZeroGauges() { GaugeBar1.position = GaugeBar2.position = GaugeBar3.position = 0; }
 
-void TGamma::SetBalance() {
-  Bitmap32& target = RestoredTarget();
-  AdjustColorBalance(target, GaugeBar1.position, GaugeBar2.position, GaugeBar3.position,
+void TGamma::Preview() {
+  AdjustColorBalance(Target(), GaugeBar1.position, GaugeBar2.position, GaugeBar3.position,
                      Qval.checked ? BalanceMode::kQuality : BalanceMode::kSpeed);
   ShowTarget();
 }
@@ -35,7 +34,7 @@ void TGamma::SetBalance() {
 // brings the adjustment back after it is put away.
 void TGamma::FormClose(ModalResult result) {
   if (result != ModalResult::kOk) history_.RecordEffectUndo();
-  AdjustmentForm::FormClose(result);
+  PreviewingForm::FormClose(result);
 }
 
 }  // namespace lumetta

@@ -16,7 +16,7 @@ class TGamma : public AdjustmentForm {
   void GaugeBar3MouseUp() { SetBalance(); }
   void SpeedClick() { SetBalance(); }
   void QvalClick() { SetBalance(); }
-  void SetBalance();
+  void SetBalance() { PreviewClick(); }
 
   Panel GroupBox1{"Color Balance"};                   // frames the three gauges
   Label Label1{"Cyan"};                               // the red gauge's low end
@@ -34,6 +34,7 @@ class TGamma : public AdjustmentForm {
 
  private:
   void ZeroGauges() override;
+  void Preview() override;
   void FormClose(ModalResult result) override;
 };
 

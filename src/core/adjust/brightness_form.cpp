@@ -17,16 +17,24 @@ TBrid::TBrid(Services& services, Document& doc, History& history)
 void TBrid::ZeroGauges() { GaugeBar1.position = GaugeBar2.position = 0; }
 
 void TBrid::GaugeBar1MouseUp() {
-  Bitmap32& target = RestoredTarget();
-  AdjustBrightness(target, GaugeBar1.position);
-  AdjustContrast(target, GaugeBar2.position);
-  ShowTarget();
+  brightness_first_ = true;
+  PreviewClick();
 }
 
 void TBrid::GaugeBar2MouseUp() {
-  Bitmap32& target = RestoredTarget();
-  AdjustContrast(target, GaugeBar2.position);
-  AdjustBrightness(target, GaugeBar1.position);
+  brightness_first_ = false;
+  PreviewClick();
+}
+
+void TBrid::Preview() {
+  Bitmap32& target = Target();
+  if (brightness_first_) {
+    AdjustBrightness(target, GaugeBar1.position);
+    AdjustContrast(target, GaugeBar2.position);
+  } else {
+    AdjustContrast(target, GaugeBar2.position);
+    AdjustBrightness(target, GaugeBar1.position);
+  }
   ShowTarget();
 }
 

@@ -5,7 +5,7 @@
 namespace lumetta {
 
 // "Brightness / Contrast": two gauges that act when released, each applying
-// its own adjustment last.
+// its own adjustment first and the other's after it.
 class TBrid : public AdjustmentForm {
  public:
   TBrid(Services& services, Document& doc, History& history);
@@ -20,6 +20,10 @@ class TBrid : public AdjustmentForm {
 
  private:
   void ZeroGauges() override;
+  void Preview() override;
+
+  // Which gauge was released last, and so goes first.
+  bool brightness_first_ = true;
 };
 
 }  // namespace lumetta

@@ -26,10 +26,6 @@ constexpr Preset kPresets[] = {
     {800, 600, false}, {720, 576, false}, {1024, 768, false}, {120, 120, true},
 };
 
-// The box gauges stop at 32000; a millimetre size at 1600 dpi goes far past
-// that in pixels, which the pixel count below holds.
-int BoxValue(double value) { return static_cast<int>(std::lround(value)); }
-
 }  // namespace
 
 TTemplates::TTemplates(Services& services) : Form("TTemplates", services) {
@@ -51,10 +47,7 @@ TTemplates::TTemplates(Services& services) : Form("TTemplates", services) {
   Register("Alba", Alba, LUMETTA_HANDLER(TTemplates, AlbaClick));
   Register("Label6", Label6);
   Register("Edit3", Edit3, LUMETTA_HANDLER(TTemplates, Edit3Change));
-  Register("Resol", Resol, [this] {
-    Edit3.value = Resol.position;
-    Edit3Change();
-  });
+  Register("Resol", Resol, [this] { Edit3Change(); });
   Register("Label9", Label9);
   Register("Label8", Label8);
   Register("Label7", Label7);
@@ -100,15 +93,13 @@ void TTemplates::FormCreate() {
 }
 
 int TTemplates::BoxPixels(double value) const {
-  if (!InMillimetres()) return BoxValue(value);
+  if (!InMillimetres()) return Round(value);
   return Round(value / kMmPerInch * Edit3.value);
 }
 
 void TTemplates::SetBoxes(double width, double height) {
-  Edit1.value = width;
-  WI.SetPosition(BoxValue(width));
-  Edit2.value = height;
-  HE.SetPosition(BoxValue(height));
+  Edit1.SetValue(width);
+  Edit2.SetValue(height);
 }
 
 void TTemplates::ShowSizeInUnit() {
@@ -151,7 +142,6 @@ void TTemplates::CEPChange() {
 // Typing restarts the timer, so the size and orientation follow the boxes
 // once the typing pauses.
 void TTemplates::Edit1Change() {
-  WI.SetPosition(BoxValue(Edit1.value));
   StopTimer();
   timer_ = services().StartTimer(kTimer1Interval, true, [this] {
     timer_running_ = false;
@@ -162,23 +152,7 @@ void TTemplates::Edit1Change() {
   ShowMemorySize(BoxPixels(Edit1.value), BoxPixels(Edit2.value));
 }
 
-void TTemplates::Edit2Change() {
-  HE.SetPosition(BoxValue(Edit2.value));
-  Edit1Change();
-}
-
-void TTemplates::WIChanging() {
-  Edit1.value = WI.position;
-  Edit1Change();
-}
-
-void TTemplates::HEChanging() {
-  Edit2.value = HE.position;
-  Edit2Change();
-}
-
 void TTemplates::Edit3Change() {
-  Resol.SetPosition(BoxValue(Edit3.value));
   Timer1Timer();
   ShowMemorySize(width_, height_);
 }

@@ -30,11 +30,12 @@ class TTemplates : public Form {
 
   void ShablChange();
   void CEPChange();
+  // Either size box or its arrows: the size follows once the typing pauses.
   void Edit1Change();
-  void Edit2Change();
+  void Edit2Change() { Edit1Change(); }
+  void WIChanging() { Edit1Change(); }
+  void HEChanging() { Edit1Change(); }
   void Edit3Change();
-  void WIChanging();
-  void HEChanging();
   void Timer1Timer();
   void Perev();
   void BookClick();
@@ -49,10 +50,10 @@ class TTemplates : public Form {
                  0};
   Label Label2{"Ширина"};
   NumberBox Edit1{1, 32000, 800};
-  Gauge WI{1, 32000, 800};
+  NumberArrows WI{Edit1};
   Label Label4{"Высота"};
   NumberBox Edit2{1, 32000, 600};
-  Gauge HE{1, 32000, 600};
+  NumberArrows HE{Edit2};
   Label Label5{"Единицы"};
   DropDown CEP{{"Точек", "Миллиметров"}, 0};
   Label Label3{"Точек"};  // the unit's name beside the height
@@ -61,7 +62,7 @@ class TTemplates : public Form {
   RadioButton Alba{"Альбомная", "orientation"};
   Label Label6{"Разрешение"};
   NumberBox Edit3{1, 1600, 72};
-  Gauge Resol{1, 1600, 72};
+  NumberArrows Resol{Edit3};
   Label Label9{"Точек на дюйм"};
   Label Label8{"Размер"};
   Label Label7;  // the memory size in kilobytes, the number alone

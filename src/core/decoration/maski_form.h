@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "core/effects/effect_host.h"
-#include "core/forms/form.h"
+#include "core/history/previewing_form.h"
 
 namespace lumetta {
 
@@ -11,17 +10,16 @@ namespace lumetta {
 // alpha (white opaque, black transparent), optionally inverted. Previews
 // replace the alpha again each time; OK keeps the last one undoably; Cancel,
 // or closing by the title bar, puts the layer back as it was.
-class TMaski : public Form {
+class TMaski : public PreviewingForm {
  public:
-  TMaski(Services& services, EffectHost& host, const std::string& data_folder);
+  TMaski(Services& services, Document& document, History& history, const std::string& data_folder);
 
-  void FormActivate() override;
   // "Просмотр" and a double click on a mask.
-  void Button3Click();
+  void Button3Click() { PreviewClick(); }
   void ViewDblClick() { Button3Click(); }
   // OK and Cancel.
-  void Button2Click();
-  void Button4Click();
+  void Button2Click() { OkClick(); }
+  void Button4Click() { CancelClick(); }
   // The selected mask onto the selected layer; nothing without either.
   void AppplyMask();
 
@@ -31,13 +29,11 @@ class TMaski : public Form {
   Button Button2{"OK"};              // keeps the mask, undoably
   Button Button4{"Cancel"};          // the layer as it was
 
- protected:
-  void FormClose(ModalResult result) override;
-
  private:
-  void PutBack();
-
-  EffectHost& host_;
+  void Preview() override { AppplyMask(); }
+  // The snapshot is of the pixels alone, so Undo takes the mask away and
+  // leaves the layer where it is.
+  void RecordUndo() override { history_.RecordEffectUndo(); }
 };
 
 }  // namespace lumetta

@@ -8,7 +8,7 @@ namespace lumetta {
 
 TRaiser::TRaiser(Services& services, Document& document, History& history,
                  const Gauge& border_width)
-    : Form("TRaiser", services), doc_(document), history_(history), border_width_(border_width) {
+    : PreviewingForm("TRaiser", services, document, history), border_width_(border_width) {
   caption = "Рельефный контур";
   UpDown1.caption = "Толщина (в %)";
   Gran.caption = "Граница (в %)";
@@ -26,22 +26,12 @@ TRaiser::TRaiser(Services& services, Document& document, History& history,
   CheckBox1Click();
 }
 
-void TRaiser::FormActivate() {
-  CheckBox1Click();
-  backup_.Take(doc_);
-}
-
 void TRaiser::CheckBox1Click() { Sb2.enabled = Gran.enabled = OutBor.checked; }
 
 void TRaiser::OutBorClick() { CheckBox1Click(); }
 
 void TRaiser::Sb2Click() {
   if (const std::optional<WinColor> c = services().ChooseColor(Panel2.color)) Panel2.color = *c;
-}
-
-void TRaiser::Restore() {
-  backup_.Restore(history_, doc_);
-  doc_.Changed();
 }
 
 void TRaiser::Preview() {
@@ -55,29 +45,6 @@ void TRaiser::Preview() {
   DrawReliefContour(target, band);
   FitToWindow(doc_);
   doc_.Changed();
-}
-
-void TRaiser::ButtonYESClick() {
-  Restore();
-  Preview();
-}
-
-void TRaiser::OKIt() {
-  Restore();
-  if (doc_.SelectedBitmapLayer())
-    history_.RecordGeometryUndo();
-  else
-    history_.RecordEffectUndo();
-  Preview();
-  backup_.Clear();
-  Close(ModalResult::kOk);
-}
-
-void TRaiser::Button2Click() { Close(ModalResult::kCancel); }
-
-void TRaiser::FormClose(ModalResult result) {
-  if (result != ModalResult::kOk && !backup_.Empty()) Restore();
-  backup_.Clear();
 }
 
 }  // namespace lumetta

@@ -1,27 +1,23 @@
 #pragma once
 
-#include "core/document/document.h"
-#include "core/forms/form.h"
-#include "core/history/history.h"
-#include "core/history/preview_backup.h"
+#include "core/history/previewing_form.h"
 
 namespace lumetta {
 
 // "Рельефный контур": a raised-and-sunken ridge along the edges of the
 // selected layer (or the main picture), optionally outside a new border.
-class TRaiser : public Form {
+class TRaiser : public PreviewingForm {
  public:
   // `border_width` is the decoration tab's border width, which sizes the
   // outer framing.
   TRaiser(Services& services, Document& document, History& history, const Gauge& border_width);
 
-  void FormActivate() override;
   // OK: the contour, undoable.
-  void OKIt();
+  void OKIt() { OkClick(); }
   // Preview (the button captioned "Просмотр").
-  void ButtonYESClick();
+  void ButtonYESClick() { PreviewClick(); }
   // Cancel: the target as it was.
-  void Button2Click();
+  void Button2Click() { CancelClick(); }
   void CheckBox1Click();
   void OutBorClick();
   void Sb2Click();
@@ -36,18 +32,11 @@ class TRaiser : public Form {
   Button Button2{"Cancel"};
   Button Button3{"Просмотр"};
 
- protected:
-  // Any close but OK, the title bar's included, puts the target back.
-  void FormClose(ModalResult result) override;
-
  private:
-  void Restore();
-  void Preview();
+  void Prepare() override { CheckBox1Click(); }
+  void Preview() override;
 
-  Document& doc_;
-  History& history_;
   const Gauge& border_width_;
-  PreviewBackup backup_;
 };
 
 }  // namespace lumetta

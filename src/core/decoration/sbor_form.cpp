@@ -1,7 +1,5 @@
 #include "core/decoration/sbor_form.h"
 
-#include <cmath>
-
 #include "core/decoration/borders.h"
 #include "core/document/zoom.h"
 
@@ -9,30 +7,18 @@ namespace lumetta {
 
 TSbor::TSbor(Services& services, Document& document, History& history,
              const std::string& data_folder)
-    : Form("TSbor", services), doc_(document), history_(history), data_folder_(data_folder) {
+    : PreviewingForm("TSbor", services, document, history), data_folder_(data_folder) {
   caption = "Добавить границы";
   Edit2.caption = Edit1.caption = "Ширина";
   Panel1.caption = Panel3.caption = "Цвет";
   Register("GroupBox1", GroupBox1);
-  Register("Edit2", Edit2, LUMETTA_HANDLER(TSbor, Edit2Change));
-  Register(
-      "Cont", Cont,
-      [this] {
-        Edit2.value = Cont.position;
-        Edit2Change();
-      },
-      "Edit2Change");
+  Register("Edit2", Edit2);
+  Register("Cont", Cont);
   Register("Panel1", Panel1);
   Register("SpeedButton1", SpeedButton1, LUMETTA_HANDLER(TSbor, SpeedButton1Click));
   Register("GroupBox2", GroupBox2);
   Register("Edit1", Edit1, LUMETTA_HANDLER(TSbor, Edit1Change));
-  Register(
-      "Wd", Wd,
-      [this] {
-        Edit1.value = Wd.position;
-        Edit1Change();
-      },
-      "Edit1Change");
+  Register("Wd", Wd, LUMETTA_HANDLER(TSbor, Edit1Change));
   Register("Panel3", Panel3);
   Register("SpeedButton4", SpeedButton4, LUMETTA_HANDLER(TSbor, SpeedButton4Click));
   Register("CheckBox1", CheckBox1);
@@ -56,29 +42,12 @@ void TSbor::FormCreate() {
   }
 }
 
-void TSbor::FormActivate() {
+void TSbor::Prepare() {
   FollowWidth();
   ListView1.selected = 0;
-  backup_.Take(doc_);
 }
 
-void TSbor::FollowWidth() {
-  Cont.max = Wd.position - 1;
-  Cont.SetPosition(Cont.position);
-  Edit2.max = Cont.max;
-  Edit2.value = Cont.position;
-}
-
-void TSbor::Edit1Change() {
-  Wd.SetPosition(static_cast<int>(std::lround(Edit1.value)));
-  Edit1.value = Wd.position;
-  FollowWidth();
-}
-
-void TSbor::Edit2Change() {
-  Cont.SetPosition(static_cast<int>(std::lround(Edit2.value)));
-  Edit2.value = Cont.position;
-}
+void TSbor::FollowWidth() { Edit2.SetRange(Edit2.min, Wd.position - 1); }
 
 void TSbor::SpeedButton1Click() {
   if (const std::optional<WinColor> c = services().ChooseColor(Panel1.color)) Panel1.color = *c;
@@ -114,35 +83,6 @@ void TSbor::ApplyLayerBorders() {
   doc_.SelectLayer(nullptr);
   doc_.SelectLayer(layer);
   doc_.Changed();
-}
-
-void TSbor::Restore() {
-  backup_.Restore(history_, doc_);
-  doc_.Changed();
-}
-
-void TSbor::Button3Click() {
-  Restore();
-  ApplyLayerBorders();
-}
-
-void TSbor::Button1Click() {
-  Restore();
-  if (doc_.SelectedBitmapLayer())
-    history_.RecordGeometryUndo();
-  else
-    history_.RecordEffectUndo();
-  ApplyLayerBorders();
-  backup_.Clear();
-  Close(ModalResult::kOk);
-}
-
-void TSbor::Button2Click() { Close(ModalResult::kCancel); }
-
-// Any close but OK, the title bar's included, puts the target back.
-void TSbor::FormClose(ModalResult result) {
-  if (result != ModalResult::kOk && !backup_.Empty()) Restore();
-  backup_.Clear();
 }
 
 }  // namespace lumetta

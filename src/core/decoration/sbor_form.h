@@ -2,10 +2,7 @@
 
 #include <string>
 
-#include "core/document/document.h"
-#include "core/forms/form.h"
-#include "core/history/history.h"
-#include "core/history/preview_backup.h"
+#include "core/history/previewing_form.h"
 
 namespace lumetta {
 
@@ -14,19 +11,17 @@ namespace lumetta {
 // patterns, with an inner contour of another color. Previews start again
 // from the target as the dialog found it; OK keeps the border undoably;
 // Cancel, Escape and the title bar put the target back.
-class TSbor : public Form {
+class TSbor : public PreviewingForm {
  public:
   static constexpr int kPatternCount = 38;
 
   TSbor(Services& services, Document& document, History& history, const std::string& data_folder);
 
-  void FormActivate() override;
   // The border width typed or stepped: the contour may be at most one less.
-  void Edit1Change();
-  void Edit2Change();
-  void Button3Click();  // "Preview"
-  void Button1Click();  // "OK"
-  void Button2Click();  // "Cancel"
+  void Edit1Change() { FollowWidth(); }
+  void Button3Click() { PreviewClick(); }  // "Preview"
+  void Button1Click() { OkClick(); }       // "OK"
+  void Button2Click() { CancelClick(); }   // "Cancel"
   void SpeedButton1Click();
   void SpeedButton4Click();
   // The border onto the selected layer, else the main picture.
@@ -37,12 +32,12 @@ class TSbor : public Form {
 
   Panel GroupBox1{"Внутренний контур"};
   NumberBox Edit2{0, 1000, 3};  // "Ширина": the inner contour's width, typed
-  Gauge Cont{0, 1000, 3};       // its arrows; at most the border width less one
+  NumberArrows Cont{Edit2};     // its arrows; at most the border width less one
   ColorPanel Panel1{0xFFFFFF};  // "Цвет" of the contour
   Button SpeedButton1;          // picks Panel1
   Panel GroupBox2{"Параметры границ"};
   NumberBox Edit1{1, 1000, 20};  // "Ширина": the border's width in pixels, typed
-  Gauge Wd{1, 1000, 20};         // its arrows
+  NumberArrows Wd{Edit1};        // its arrows
   ColorPanel Panel3{0xE35400};   // "Цвет" of the border
   Button SpeedButton4;           // picks Panel3
   CheckBox CheckBox1{"Использовать орнамент:"};  // a pattern instead of the color
@@ -51,19 +46,14 @@ class TSbor : public Form {
   Button Button1{"OK"};
   Button Button2{"Cancel"};
 
- protected:
-  void FormClose(ModalResult result) override;
-
  private:
   // `FormCreate`: the pattern list.
   void FormCreate();
+  void Prepare() override;
   void FollowWidth();
-  void Restore();
+  void Preview() override { ApplyLayerBorders(); }
 
-  Document& doc_;
-  History& history_;
   std::string data_folder_;
-  PreviewBackup backup_;
 };
 
 }  // namespace lumetta

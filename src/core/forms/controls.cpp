@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <utility>
+
+#include "core/image/rounding.h"
 
 namespace lumetta {
 namespace {
@@ -85,9 +88,45 @@ std::string NumberBox::ValueText() const {
 void NumberBox::SetValueText(const std::string& text) {
   double v = 0;
   const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size())
+  if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || std::isnan(v))
     throw BadValue("\"" + text + "\" is not a number.");
-  value = v < min ? min : (v > max ? max : v);
+  v = std::clamp(v, min, max);
+  value = arrows_ ? Round(v) : v;
+  MoveArrows();
+}
+
+void NumberBox::SetValue(double v) {
+  value = v;
+  MoveArrows();
+}
+
+void NumberBox::SetRange(double new_min, double new_max) {
+  min = new_min;
+  max = new_max;
+  value = std::clamp(value, min, max);
+  if (arrows_) {
+    arrows_->min = Round(min);
+    arrows_->max = Round(max);
+  }
+  MoveArrows();
+}
+
+// Clamped before rounding, so that a value far outside the range stays
+// within the arrows' integers.
+void NumberBox::MoveArrows() {
+  if (arrows_) arrows_->Gauge::SetPosition(Round(std::clamp(value, min, max)));
+}
+
+NumberArrows::NumberArrows(NumberBox& box)
+    : Gauge(Round(box.min), Round(box.max), Round(box.value)), box_(box) {
+  box_.arrows_ = this;
+}
+
+void NumberArrows::SetValueText(const std::string& text) { SetPosition(ParseInteger(text)); }
+
+void NumberArrows::SetPosition(int p) {
+  Gauge::SetPosition(p);
+  box_.value = position;
 }
 
 DropDown::DropDown(std::vector<std::string> items, int index, bool editable)

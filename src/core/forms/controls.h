@@ -138,15 +138,55 @@ class Gauge : public Control {
   int min, max, position;
 };
 
-// A number edit with optional spin buttons; `decimals` 0 makes it an integer box.
+class NumberArrows;
+
+// A number edit; `decimals` 0 makes it an integer box. A box may have arrows
+// of its own (NumberArrows, a control with a name of its own): then it
+// holds whole numbers, and the box and its arrows show one value within one
+// range whichever of them is set. Its owner writes the value and the range
+// through SetValue and SetRange, so that the arrows follow.
 class NumberBox : public Control {
  public:
   NumberBox(double min, double max, double value, int decimals = 0)
       : Control(ControlKind::kNumberBox), min(min), max(max), value(value), decimals(decimals) {}
   std::string ValueText() const override;
+  // Typed text, kept within the range; a box with arrows rounds it to a
+  // whole number (halves to even). Text that is no number, or not a number
+  // at all ("nan"), is a BadValue.
   void SetValueText(const std::string& text) override;
+  // The value as the program gives it, also outside the range (a picture
+  // larger than the box goes keeps its size until the user changes it);
+  // the arrows go as near as their range lets them.
+  void SetValue(double v);
+  // The range of the box and its arrows (`new_min` <= `new_max`); the value
+  // is brought within it.
+  void SetRange(double new_min, double new_max);
+  // The box's arrows, or nullptr.
+  const NumberArrows* Arrows() const { return arrows_; }
+
   double min, max, value;
   int decimals;
+
+ private:
+  friend class NumberArrows;
+  // Shows `value` on the arrows, when there are any.
+  void MoveArrows();
+
+  NumberArrows* arrows_ = nullptr;
+};
+
+// The arrows of a number box: an up-down over the box's range whose
+// position is the box's value, so that setting the arrows sets the box.
+// Declared after its box, which it joins for good.
+class NumberArrows : public Gauge {
+ public:
+  explicit NumberArrows(NumberBox& box);
+  void SetValueText(const std::string& text) override;
+  // Moves the arrows and the box with them.
+  void SetPosition(int p);
+
+ private:
+  NumberBox& box_;
 };
 
 // The number of characters (not bytes) of UTF-8 text: where a caret at

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -24,7 +25,7 @@ struct MenuRow {
   std::string caption;
   std::string shortcut = {};
   bool visible = true;
-  void (*handler)(F&) = nullptr;
+  std::function<void(F&)> handler = nullptr;
   std::string handler_name = {};
 };
 
@@ -52,7 +53,7 @@ class MenuEntries {
       item.caption = row.caption;
       item.shortcut = row.shortcut;
       item.visible = row.visible;
-      auto* handler = row.handler;
+      const std::function<void(F&)>& handler = row.handler;
       form.Register(row.name, item,
                     handler ? Handler([&form, handler] { handler(form); }) : Handler(),
                     row.handler_name);

@@ -22,14 +22,14 @@ class TCropCanvas : public Form {
   void Button1Click();
   void Button2Click();
 
- protected:
-  void FormClose(ModalResult result) override;
-
   Label Label1{"Proportons"};  // names the ratio list
   DropDown CropsP{{"Free", "1 : 1", "Golden Mean", "16 : 9", "10 x 15", "15 x 21"}, 0};  // ratio
   CheckBox Obrat{"Portrait"};  // the ratio's inverse
   Button Button1{"ОК"};        // crops and closes
   Button Button2{"Cancel"};    // removes the rectangle and closes
+
+ protected:
+  void FormClose(ModalResult result) override;
 
  private:
   Document& doc_;

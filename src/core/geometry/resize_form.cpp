@@ -8,10 +8,11 @@ namespace {
 
 // A derived side outside the boxes' range would empty or overflow the
 // picture (a 10000 x 10 picture made 400 wide would be 0 high).
-int ClampSide(double side, const Gauge& range) {
-  if (!(side < range.max)) return range.max;
+int ClampSide(double side, const NumberBox& range) {
+  if (!(side < range.max)) return Round(range.max);
   const int rounded = Round(side);
-  return rounded < range.min ? range.min : (rounded > range.max ? range.max : rounded);
+  const int min = Round(range.min), max = Round(range.max);
+  return rounded < min ? min : (rounded > max ? max : rounded);
 }
 
 }  // namespace
@@ -39,46 +40,20 @@ TRasm::TRasm(Services& services, Document& doc, History& history)
 
 void TRasm::FormActivate() {
   const Bitmap32& picture = doc_.MainPicture();
-  Edit1.value = picture.Width();
-  UpDown1.SetPosition(picture.Width());
-  Edit2.value = picture.Height();
-  UpDown2.SetPosition(picture.Height());
+  Edit1.SetValue(picture.Width());
+  Edit2.SetValue(picture.Height());
   Resample.SetIndex(0);
   ratio_ = picture.Empty() ? 1.0 : double(picture.Width()) / picture.Height();
 }
 
-// Writing a box here never runs its own change handler, so the two sides
-// do not chase each other.
-void TRasm::SetWidth(int width) {
-  Edit1.value = width;
-  UpDown1.SetPosition(width);
-}
-
-void TRasm::SetHeight(int height) {
-  Edit2.value = height;
-  UpDown2.SetPosition(height);
-}
-
+// Writing a box never runs its own change handler, so the two sides do not
+// chase each other.
 void TRasm::Edit1Change() {
-  const int width = ClampSide(Edit1.value, UpDown1);
-  SetWidth(width);
-  if (Prop.checked) SetHeight(ClampSide(width / ratio_, UpDown2));
+  if (Prop.checked) Edit2.SetValue(ClampSide(Edit1.value / ratio_, Edit2));
 }
 
 void TRasm::Edit2Change() {
-  const int height = ClampSide(Edit2.value, UpDown2);
-  SetHeight(height);
-  if (Prop.checked) SetWidth(ClampSide(height * ratio_, UpDown1));
-}
-
-void TRasm::UpDown1Click() {
-  Edit1.value = UpDown1.position;
-  Edit1Change();
-}
-
-void TRasm::UpDown2Click() {
-  Edit2.value = UpDown2.position;
-  Edit2Change();
+  if (Prop.checked) Edit1.SetValue(ClampSide(Edit2.value * ratio_, Edit1));
 }
 
 bool TRasm::FormCloseQuery(ModalResult result) {

@@ -13,21 +13,22 @@ class TRasm : public Form {
   TRasm(Services& services, Document& doc, History& history);
 
   void FormActivate() override;
+  // A side typed or stepped; the other follows when the proportions are kept.
   void Edit1Change();
   void Edit2Change();
-  void UpDown1Click();
-  void UpDown2Click();
+  void UpDown1Click() { Edit1Change(); }
+  void UpDown2Click() { Edit2Change(); }
   // OK, however the dialog is closed by it.
   void Button1Click() { Close(ModalResult::kOk); }
 
   Panel GroupBox1{"Setings"};                               // frames the two sizes
   Label Label1{"Width"};                                    // names the width box
   NumberBox Edit1{1, 10000, 1};                             // the new width, typed
-  Gauge UpDown1{1, 10000, 1};                               // the width box's arrows
+  NumberArrows UpDown1{Edit1};                              // the width box's arrows
   Label Label3{"pixels"};                                   // the width's unit
   Label Label2{"Height"};                                   // names the height box
   NumberBox Edit2{1, 10000, 1};                             // the new height, typed
-  Gauge UpDown2{1, 10000, 1};                               // the height box's arrows
+  NumberArrows UpDown2{Edit2};                              // the height box's arrows
   Label Label4{"pixels"};                                   // the height's unit
   CheckBox Prop{"Keep Proportions", true};                  // the other side follows
   Label Label5{"Resampling Method"};                        // names the filter list
@@ -38,8 +39,6 @@ class TRasm : public Form {
  private:
   // OK resizes here, so that a size that cannot be made keeps the dialog open.
   bool FormCloseQuery(ModalResult result) override;
-  void SetWidth(int width);
-  void SetHeight(int height);
 
   Document& doc_;
   History& history_;

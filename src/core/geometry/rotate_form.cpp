@@ -1,12 +1,11 @@
 #include "core/geometry/rotate_form.h"
 
-#include "core/effects/preview_history.h"
 #include "core/geometry/free_rotation.h"
 
 namespace lumetta {
 
 TPovor::TPovor(Services& services, Document& doc, History& history)
-    : Form("TPovor", services), doc_(doc), history_(history) {
+    : PreviewingForm("TPovor", services, doc, history) {
   caption = "Поворот";
   Button1.visible = false;
   Register("GroupBox1", GroupBox1);
@@ -21,9 +20,8 @@ TPovor::TPovor(Services& services, Document& doc, History& history)
   DeclareButtons("Button4", "Button2");
 }
 
-void TPovor::FormActivate() {
+void TPovor::Prepare() {
   if (!doc_.SelectedBitmapLayer()) throw Error("Select a picture layer first.");
-  backup_.Take(doc_);
 }
 
 void TPovor::AngleChange() { Edit1.text = std::to_string(Angle.position); }
@@ -40,30 +38,14 @@ void TPovor::Edit1Change() {
   Angle.position = value;
 }
 
-void TPovor::Button1Click() {
-  backup_.Restore(history_, doc_);
+void TPovor::Preview() {
   RotateSelectedLayer(doc_, Angle.position,
                       Inter.checked ? TransformSampling::kBilinear : TransformSampling::kNearest);
 }
 
 bool TPovor::FormCloseQuery(ModalResult result) {
-  if (result != ModalResult::kOk) return true;
-  backup_.Restore(history_, doc_);
-  CommandScope command(history_);
-  history_.RecordGeometryUndo();
-  try {
-    RotateSelectedLayer(doc_, Angle.position,
-                        Inter.checked ? TransformSampling::kBilinear : TransformSampling::kNearest);
-  } catch (...) {
-    history_.TakeBack();
-    throw;
-  }
+  if (result == ModalResult::kOk) Keep();
   return true;
-}
-
-void TPovor::FormClose(ModalResult result) {
-  if (result != ModalResult::kOk) backup_.Restore(history_, doc_);
-  backup_.Clear();
 }
 
 }  // namespace lumetta

@@ -1,27 +1,23 @@
 #pragma once
 
-#include "core/document/document.h"
-#include "core/forms/form.h"
-#include "core/history/history.h"
-#include "core/history/preview_backup.h"
+#include "core/history/previewing_form.h"
 
 namespace lumetta {
 
 // "Поворот": turns the selected picture layer by a whole number of degrees,
 // previewed from a copy of the layer taken when the dialog shows.
-class TPovor : public Form {
+class TPovor : public PreviewingForm {
  public:
   TPovor(Services& services, Document& doc, History& history);
 
-  void FormActivate() override;
   void AngleChange();
   void Edit1Change();
   // The rotation, always from the copy; Preview runs it as it is.
-  void Button1Click();
+  void Button1Click() { PreviewClick(); }
   void Button3Click() { Button1Click(); }
   // OK: recorded for Undo, then rotated.
   void Button4Click() { Close(ModalResult::kOk); }
-  void Button2Click() { Close(ModalResult::kCancel); }
+  void Button2Click() { CancelClick(); }
 
   static constexpr const char* kRangeMessage =
       "Значения могут лежать в диапазоне от -180 до 180 градусов.";
@@ -36,16 +32,13 @@ class TPovor : public Form {
   Button Button3{"Preview"};                        // shows the rotation
   Button Button1{"Rotate"};                         // hidden: the rotation itself
 
- protected:
-  // OK rotates for good here, so that a failed rotation keeps the dialog open.
-  bool FormCloseQuery(ModalResult result) override;
-  // Closed by anything but OK, the layer goes back as it was.
-  void FormClose(ModalResult result) override;
-
  private:
-  Document& doc_;
-  History& history_;
-  PreviewBackup backup_;
+  // Only a picture layer turns.
+  void Prepare() override;
+  void Preview() override;
+  // OK rotates for good however the dialog is closed by it, and a failed
+  // rotation keeps the dialog open.
+  bool FormCloseQuery(ModalResult result) override;
 };
 
 }  // namespace lumetta

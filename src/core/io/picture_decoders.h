@@ -33,6 +33,10 @@ Bitmap32 DecodePng(ByteSpan data, const std::string& name, const DecodeLimits& l
 Bitmap32 DecodeGif(ByteSpan data, const std::string& name, const DecodeLimits& limits = {});
 Bitmap32 DecodeIco(ByteSpan data, const std::string& name, const DecodeLimits& limits = {});
 Bitmap32 DecodeWebp(ByteSpan data, const std::string& name, const DecodeLimits& limits = {});
+// A TIFF's first page, upright by its Orientation tag; the Photo also says
+// how many pages the file holds.
+Bitmap32 DecodeTiff(ByteSpan data, const std::string& name, const DecodeLimits& limits = {});
+Photo DecodeTiffPhoto(ByteSpan data, const std::string& name, const DecodeLimits& limits = {});
 // The metafile decoders draw through the installed MetafileRenderer
 // (metafile_renderer.h) and raise an error when none is installed.
 Bitmap32 DecodeEmf(ByteSpan data, const std::string& name, const DecodeLimits& limits = {});

@@ -8,59 +8,30 @@
 namespace lumetta {
 namespace {
 
-using Decoder = Bitmap32 (*)(ByteSpan, const std::string&, const DecodeLimits&);
-
-Decoder DecoderFor(const PictureFormat* format) {
-  if (!format) return nullptr;
-  switch (format->id) {
-    case PictureFormatId::kBmp:
-      return DecodeBmp;
-    case PictureFormatId::kJpeg:
-      return DecodeJpeg;
-    case PictureFormatId::kGif:
-      return DecodeGif;
-    case PictureFormatId::kPng:
-      return DecodePng;
-    case PictureFormatId::kIco:
-      return DecodeIco;
-    case PictureFormatId::kEmf:
-      return DecodeEmf;
-    case PictureFormatId::kWmf:
-      return DecodeWmf;
-    case PictureFormatId::kWebp:
-      return DecodeWebp;
-    case PictureFormatId::kProject:
-    case PictureFormatId::kTiff:
-      break;
-  }
-  return nullptr;
+[[noreturn]] void ThrowUnknownFormat(const std::string& path) {
+  const std::string ext = FileExtension(path);
+  throw Error("Cannot open \"" + path + "\": " +
+              (ext.empty()
+                   ? std::string("the file name has no extension, so its picture format is unknown")
+                   : "the extension \"" + ext + "\" is not a picture format this program reads") +
+              ".");
 }
 
 }  // namespace
 
 Bitmap32 LoadFromFile(const std::string& path) {
-  const Decoder decode = DecoderFor(ReadFormat(path));
-  if (!decode) {
-    const std::string ext = FileExtension(path);
-    throw Error(
-        "Cannot open \"" + path + "\": " +
-        (ext.empty()
-             ? std::string("the file name has no extension, so its picture format is unknown")
-             : "the extension \"" + ext + "\" is not a picture format this program reads") +
-        ".");
-  }
-  const Bytes bytes = ReadFileBytes(path);
-  return decode(bytes, path, {});
-}
-
-Photo LoadPhotoFile(const std::string& path) {
   const PictureFormat* format = ReadFormat(path);
-  if (format && format->id == PictureFormatId::kJpeg)
-    return DecodeJpegPhoto(ReadFileBytes(path), path);
-  return {LoadFromFile(path), {}};
+  if (!format || !format->decode) ThrowUnknownFormat(path);
+  return format->decode(ReadFileBytes(path), path, {});
 }
 
-Bitmap32 LoadGifFile(const std::string& path) { return DecodeGif(ReadFileBytes(path), path); }
+Photo LoadPhotoFile(const std::string& path) { return LoadPhotoFile(path, ReadFormat(path)); }
+
+Photo LoadPhotoFile(const std::string& path, const PictureFormat* format) {
+  if (!format || !format->decode) ThrowUnknownFormat(path);
+  if (format->decode_photo) return format->decode_photo(ReadFileBytes(path), path, {});
+  return {format->decode(ReadFileBytes(path), path, {}), {}};
+}
 
 void SaveBmp32(const Bitmap32& picture, const std::string& path) {
   WriteFileAtomically(path, EncodeBmp32(picture));

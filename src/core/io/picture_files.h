@@ -7,14 +7,16 @@
 
 namespace lumetta {
 
+struct PictureFormat;
+
 // Picture files on disk. Every reader throws lumetta::Error naming the file and
 // what is wrong with it; every writer writes a temporary file beside the target
 // and renames it over the target, so a failed write leaves the old file as it was
 // and throws lumetta::Error naming the file and the reason.
 
 // The general picture loader: chooses the reader by the extension, compared
-// without regard to case: .bmp (.dib), .jpg/.jpeg/.jpe/.jfif, .gif, .png, .ico,
-// .emf, .wmf and .webp. Any other extension raises an error naming it.
+// without regard to case, as the format table (picture_formats.h) lists them.
+// Any other extension raises an error naming it.
 // A 32-bit BMP keeps its alpha channel; every other picture is drawn onto
 // transparent black and then made opaque, so whatever the file leaves
 // transparent comes out black (partly transparent pixels come out darkened).
@@ -25,13 +27,15 @@ Bitmap32 LoadFromFile(const std::string& path);
 struct Photo {
   Bitmap32 picture;
   PhotoMetadata metadata;
+  // The pages the file holds (a TIFF may hold several): the picture is the
+  // first.
+  int pages = 1;
 };
 // LoadFromFile, keeping a JPEG's metadata; other formats give none.
 Photo LoadPhotoFile(const std::string& path);
-
-// The GIF reader on its own: the first frame drawn into a picture of the
-// file's logical screen size, opaque.
-Bitmap32 LoadGifFile(const std::string& path);
+// The same in a format decided already (picture_formats.h); a null or
+// unreadable format raises the error of an unknown extension.
+Photo LoadPhotoFile(const std::string& path, const PictureFormat* format);
 
 // A Windows bitmap of 32 bits per pixel, the fourth byte of each pixel being
 // the alpha (BITMAPINFOHEADER, uncompressed, rows bottom-up).
@@ -65,5 +69,14 @@ struct WebpSettings {
   int quality = 75;
 };
 void SaveWebp(const Bitmap32& picture, const std::string& path, const WebpSettings& settings);
+
+// What an options form of Save As chose, for whichever writer it is. Its
+// defaults are what "Save" writes back with: the best JPEG quality and the
+// picture's own GIF colors.
+struct SaveChoices {
+  int quality = 100;  // JPEG, WebP: 1 smallest to 100 best
+  bool lossless = false;
+  GifDepth gif_depth = GifDepth::kAuto;
+};
 
 }  // namespace lumetta

@@ -33,8 +33,8 @@ TPrintPreview::TPrintPreview(Services& services, PrinterSettings& settings)
   Register("Label1", Label1);
   Register("MyPrinters", MyPrinters, LUMETTA_HANDLER(TPrintPreview, MyPrintersChange));
   Register("Label2", Label2);
-  Register("Edit1", Edit1, LUMETTA_HANDLER(TPrintPreview, Edit1Change));
-  Register("UpDown3", UpDown3, LUMETTA_HANDLER(TPrintPreview, UpDown3Click));
+  Register("Edit1", Edit1);
+  Register("UpDown3", UpDown3);
   Register("GroupBox1", GroupBox1);
   Register("Book", Book, LUMETTA_HANDLER(TPrintPreview, BookClick));
   Register("Album", Album, LUMETTA_HANDLER(TPrintPreview, AlbumClick));
@@ -202,11 +202,6 @@ void TPrintPreview::MyPrintersChange() {
   settings_.printer = MyPrinters.index;
   SetPage32();
   SetLayer();
-}
-
-void TPrintPreview::Edit1Change() {
-  UpDown3.SetPosition(Round(Edit1.value));
-  Edit1.value = UpDown3.position;
 }
 
 void TPrintPreview::Button3Click() {

@@ -41,8 +41,6 @@ class TPrintPreview : public Form {
   void CustomClick() { SetLayer(); }
   // Another printer: its page and the presets' rectangles.
   void MyPrintersChange();
-  void Edit1Change();
-  void UpDown3Click() { Edit1.value = UpDown3.position; }
   // "Settings": the printer setup dialog; its orientation rebuilds the page.
   void Button3Click();
   // The selection handles' rule; any handle drag counts, a move does nothing.
@@ -72,7 +70,7 @@ class TPrintPreview : public Form {
   DropDown MyPrinters;                                // the system's printers
   Label Label2{"Copies"};                             // names the copies box
   NumberBox Edit1{1, kMaxCopies, 1};                  // copies, typed
-  Gauge UpDown3{1, kMaxCopies, 1};                    // its arrows
+  NumberArrows UpDown3{Edit1};                        // its arrows
   Panel GroupBox1{"Page Orientation"};                // frames the orientation
   RadioButton Book{"Portrait", "Orientation", true};  // portrait page
   RadioButton Album{"Landscape", "Orientation"};      // landscape page

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shell/quality_row.h"
 #include "core/shell/save_options_form.h"
 
 namespace lumetta {
@@ -10,22 +11,18 @@ class TCompress : public SaveOptionsForm<int> {
  public:
   explicit TCompress(Services& services);
 
-  int Quality() const { return TrackBar1.position; }
+  int Quality() const { return quality.Quality(); }
 
-  // The number box, its spin buttons and the slider always show one value.
-  void ImageWidthChange();
-  void UpDown1Click();
-  void TrackBar1Change();
   void SaveClick();
 
-  Label Label1{"Image Quality"};     // the heading
-  NumberBox ImageWidth{1, 100, 70};  // the JPEG quality, typed
-  Gauge UpDown1{1, 100, 70};         // the quality box's spin buttons
-  Gauge TrackBar1{1, 100, 70};       // the quality slider
-  Button Button1{"Save"};            // writes the file and closes
+  QualityRow quality{70};  // "Image Quality": box, arrows and slider
+  Button Button1{"Save"};  // writes the file and closes
 
- private:
-  void ShowQuality(int quality);
+  // The row's parts under the window's names.
+  Label& Label1 = quality.label;
+  NumberBox& ImageWidth = quality.box;
+  NumberArrows& UpDown1 = quality.arrows;
+  Gauge& TrackBar1 = quality.slider;
 };
 
 }  // namespace lumetta

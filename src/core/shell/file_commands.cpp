@@ -1,4 +1,7 @@
+#include <functional>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "core/document/composite.h"
 #include "core/document/zoom.h"
@@ -7,9 +10,10 @@
 #include "core/io/picture_formats.h"
 #include "core/shell/main_form.h"
 #include "core/shell/project_document.h"
+#include "core/shell/save_options_form.h"
 
-// Open, Save, Save As and Fast Convert. File-name extensions are compared
-// exactly: ".gif" and ".GIF" take the GIF branch, ".Gif" does not.
+// Open, Save, Save As and Fast Convert, each reading its formats from the
+// format table (picture_formats.h).
 //
 // Nothing is reported as saved unless a file was written: "modified" is
 // cleared, the status bar names the file and "Yes" to "Save changes?" lets
@@ -22,42 +26,52 @@ namespace {
 // A picture this much smaller than the view on each side keeps its zoom.
 constexpr int kFitMargin = 20;
 
-bool IsOneOf(const std::string& s, std::initializer_list<const char*> options) {
-  for (const char* option : options)
-    if (s == option) return true;
-  return false;
-}
-
 std::string SizeText(const Bitmap32& picture) {
   return std::to_string(picture.Width()) + "x" + std::to_string(picture.Height());
 }
 
 // Clears an options dialog's writer however the dialog ends, also when a
 // script error unwinds its modal loop.
-template <typename Dialog>
 class SaveTargetScope {
  public:
-  template <typename Write>
-  SaveTargetScope(Dialog& dialog, Write write) : dialog_(dialog) {
-    dialog_.save_target = std::move(write);
+  SaveTargetScope(PictureOptionsForm& dialog, std::function<void(const SaveChoices& choices)> write)
+      : dialog_(dialog) {
+    dialog_.SetWriter(std::move(write));
   }
-  ~SaveTargetScope() { dialog_.save_target = nullptr; }
+  ~SaveTargetScope() { dialog_.SetWriter(nullptr); }
   SaveTargetScope(const SaveTargetScope&) = delete;
   SaveTargetScope& operator=(const SaveTargetScope&) = delete;
 
  private:
-  Dialog& dialog_;
+  PictureOptionsForm& dialog_;
 };
+
+// The options form a format's row names, among the main window's dialogs.
+PictureOptionsForm& OptionsFormNamed(const std::vector<Form*>& dialogs, std::string_view name) {
+  for (Form* dialog : dialogs)
+    if (dialog->Name() == name)
+      if (auto* options = dynamic_cast<PictureOptionsForm*>(dialog)) return *options;
+  throw Error("There is no options form " + std::string(name) + ".");
+}
+
+// The project holds the whole layer stack; every other format the composite.
+void WriteDocument(const Document& document, const Bitmap32& composite, const std::string& target,
+                   const PictureFormat& format, const SaveChoices& choices) {
+  if (format.layered) return SaveDocumentProject(document, target);
+  if (!format.write) throw Error("Pictures cannot be written in that format.");
+  format.write(composite, target, choices, document.photo_metadata);
+}
 
 }  // namespace
 
 // The file is read, and the baseline copy made, before the old document goes,
 // so a picture that cannot be read or held leaves the document as it was.
 // A photo's metadata stays with the document until another one replaces it.
-void TMainForm::LoadPictureFile(const std::string& path) {
-  Photo photo = LoadPhotoFile(path);
+void TMainForm::LoadPictureFile(const std::string& path, const PictureFormat* format) {
+  Photo photo = LoadPhotoFile(path, format);
   ReplaceDocumentPicture(std::move(photo.picture));
   document_.photo_metadata = std::move(photo.metadata);
+  opened_pages_ = photo.pages;
 }
 
 void TMainForm::ReplaceDocumentPicture(Bitmap32 picture) {
@@ -67,15 +81,15 @@ void TMainForm::ReplaceDocumentPicture(Bitmap32 picture) {
   history_.baseline_picture = std::move(baseline);
 }
 
-// A project is read into the reset document part by part, so that what was
-// read stays when a later part is damaged; the history of the old document
-// cannot apply to what was read, so both slots are emptied then.
+// The file's format is decided once, by its name. A project is read into
+// the reset document part by part, so that what was read stays when a later
+// part is damaged; the history of the old document cannot apply to what was
+// read, so both slots are emptied then.
 void TMainForm::OpenByExtension(const std::string& path) {
-  const std::string ext = FileExtension(path);
+  opened_pages_ = 1;
   try {
-    if (IsOneOf(ext, {".gif", ".GIF"})) {
-      ReplaceDocumentPicture(LoadGifFile(path));
-    } else if (IsOneOf(ext, {".kvr", ".KVR"})) {
+    const PictureFormat* format = OpenFormat(path);
+    if (format && format->layered) {
       document_.ResetDocument();
       try {
         ReadDocumentProject(document_, path);
@@ -85,7 +99,7 @@ void TMainForm::OpenByExtension(const std::string& path) {
       }
       history_.TakeBaseline();
     } else {
-      LoadPictureFile(path);
+      LoadPictureFile(path, format);
     }
   } catch (...) {
     pnl_image.visible = !MainPicture().Empty();
@@ -99,6 +113,7 @@ void TMainForm::ShowOpenedFile(const std::string& path) {
   if (recent_.IsNewRecentFile(path)) recent_.AddRecentFile(path);
   status_panels[0] = path;
   status_panels[1] = SizeText(MainPicture());
+  if (opened_pages_ > 1) status_panels[1] += " (page 1 of " + std::to_string(opened_pages_) + ")";
   start_panel.start.visible = false;
 }
 
@@ -198,7 +213,7 @@ bool TMainForm::N3Click() {
   open_file_name.clear();
   // The full name is what the list shows, so it is what is looked for:
   // saving twice under one name lists it once.
-  if (format->id == PictureFormatId::kBmp && recent_.IsNewRecentFile(target))
+  if (format->recent_after_save_as && recent_.IsNewRecentFile(target))
     recent_.AddRecentFile(target);
   status_panels[0] = target;
   MarkUnmodified();
@@ -210,47 +225,19 @@ bool TMainForm::N3Click() {
 // otherwise writes nothing, and this says so.
 bool TMainForm::ExportComposite(const Bitmap32& composite, const std::string& target,
                                 const PictureFormat& format) {
-  bool written = false;
-  switch (format.id) {
-    case PictureFormatId::kBmp:
-      SaveBmp32(composite, target);
-      return true;
-    case PictureFormatId::kJpeg: {
-      document_.Invalidate();
-      SaveTargetScope scope(compress_, [this, &composite, target, &written](int quality) {
-        SaveJpeg(composite, target, quality, document_.photo_metadata);
-        written = true;
-      });
-      services().ShowModal(compress_);
-      return written;
-    }
-    case PictureFormatId::kGif: {
-      SaveTargetScope scope(gif_type_, [&composite, target, &written](GifDepth depth) {
-        SaveGif(composite, target, depth);
-        written = true;
-      });
-      services().ShowModal(gif_type_);
-      return written;
-    }
-    case PictureFormatId::kPng:
-      SavePng(composite, target);
-      return true;
-    case PictureFormatId::kTiff:
-      SaveTiff(composite, target);
-      return true;
-    case PictureFormatId::kWebp: {
-      document_.Invalidate();
-      SaveTargetScope scope(webp_options_,
-                            [&composite, target, &written](const WebpSettings& settings) {
-                              SaveWebp(composite, target, settings);
-                              written = true;
-                            });
-      services().ShowModal(webp_options_);
-      return written;
-    }
-    default:
-      throw Error("Pictures cannot be written in that format.");
+  if (format.options_form.empty()) {
+    WriteDocument(document_, composite, target, format, {});
+    return true;
   }
+  document_.Invalidate();
+  bool written = false;
+  PictureOptionsForm& options = OptionsFormNamed(Dialogs(), format.options_form);
+  SaveTargetScope scope(options, [&](const SaveChoices& choices) {
+    WriteDocument(document_, composite, target, format, choices);
+    written = true;
+  });
+  services().ShowModal(options);
+  return written;
 }
 
 void TMainForm::BMP1Click(int filter_index) {
@@ -258,10 +245,11 @@ void TMainForm::BMP1Click(int filter_index) {
   N3Click();
 }
 
-// The document goes back to its own file in that file's format. A name whose
-// format "Save" cannot write back (".png", ".ico", none...) goes through
-// "Save As", which offers that format when it can write it, so that Save
-// never reports success without a file.
+// The document goes back to its own file in that file's format, with the
+// writer's default choices (the best JPEG quality, the GIF's own colors). A
+// name whose format "Save" cannot write back (".png", ".ico", none...) goes
+// through "Save As", which offers that format when it can write it, so that
+// Save never reports success without a file.
 bool TMainForm::Save1Click() {
   if (save_file_name.empty() && open_file_name.empty()) return N3Click();
   const std::string target = open_file_name.empty() ? save_file_name : open_file_name;
@@ -270,21 +258,8 @@ bool TMainForm::Save1Click() {
     OfferSaveAs(target);
     return N3Click();
   }
-  const Bitmap32 composite = RenderComposite(document_);
-  switch (format->id) {
-    case PictureFormatId::kBmp:
-      SaveBmp32(composite, target);
-      break;
-    case PictureFormatId::kProject:
-      SaveDocumentProject(document_, target);
-      break;
-    case PictureFormatId::kGif:
-      SaveGif(composite, target, GifDepth::kAuto);
-      break;
-    default:
-      SaveJpeg(composite, target, 100, document_.photo_metadata);
-      break;
-  }
+  // Also for a project: composing deselects, as it always has before saving.
+  WriteDocument(document_, RenderComposite(document_), target, *format, {});
   MarkUnmodified();
   return true;
 }

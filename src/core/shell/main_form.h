@@ -27,7 +27,6 @@
 #include "core/geometry/resize_form.h"
 #include "core/geometry/rotate_form.h"
 #include "core/history/history.h"
-#include "core/io/picture_formats.h"
 #include "core/print/print_preview_form.h"
 #include "core/shell/about_box_form.h"
 #include "core/shell/autosave.h"
@@ -43,6 +42,8 @@
 #include "core/text/texter_form.h"
 
 namespace lumetta {
+
+struct PictureFormat;
 
 // The main window's model: the whole application. It owns the document and
 // every piece of state the commands share, for the whole run. The logic
@@ -90,13 +91,14 @@ class TMainForm : public Form {
   std::vector<std::string> command_line;
   // The open dialog's file name: the document's current file name.
   std::string open_file_name;
-  // The save dialog's file name, as typed, and its filter index (1 BMP,
-  // 2 JPEG, 3 GIF, 4 PNG, 5 TIFF).
+  // The save dialog's file name, as typed, and its filter index (the format
+  // table's `save_index`: 1 BMP, 2 JPEG, 3 GIF, 4 PNG, 5 TIFF...).
   std::string save_file_name;
   int save_filter_index = 1;
 
-  // Opens the picture file `path` as the document.
-  void LoadPictureFile(const std::string& path);
+  // Opens the picture file `path`, in `format` (picture_formats.h), as the
+  // document.
+  void LoadPictureFile(const std::string& path, const PictureFormat* format);
   // Opens `open_file_name` by its extension, then lists it and shows it.
   void OpenDocumentFile();
   // File, Open: asks for a file and opens it.
@@ -108,7 +110,8 @@ class TMainForm : public Form {
   void NewCanvas(int width, int height, Color32 color);
   // A picture or project file dropped on the window.
   void OpenDroppedFile(const std::string& path);
-  // "Save", "Save As..." and the "Fast Convert To.." entries (1 to 5).
+  // "Save", "Save As..." and the "Fast Convert To.." entries (by the save
+  // dialog's filter index).
   // Save and Save As return whether a file was written.
   bool Save1Click();
   bool N3Click();
@@ -328,6 +331,9 @@ class TMainForm : public Form {
   SettingsStore settings_;
   // How "View.atp" spelled the background color.
   std::string buf_color_spelling_;
+  // The pages of the file opened last (a TIFF may hold several; the first
+  // is read), which the status bar mentions.
+  int opened_pages_ = 1;
   Document document_;
   History history_{document_};
   ViewMouse view_mouse_{document_};
@@ -337,7 +343,7 @@ class TMainForm : public Form {
   TBackg backg_{services(), document_, data_folder_};
   DecorationPanel decoration_panel_;
   TRaiser raiser_;
-  TMaski maski_{services(), effect_host_, data_folder_};
+  TMaski maski_{services(), document_, history_, data_folder_};
   TNadSha nadsha_{services(), document_, history_};
   TSVCH svch_{services(), document_, history_, data_folder_};
   TSTC stc_{services(), document_, history_, view_mouse_};

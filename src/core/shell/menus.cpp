@@ -1,5 +1,6 @@
 #include "core/document/layer_commands.h"
 #include "core/document/zoom.h"
+#include "core/io/picture_formats.h"
 #include "core/shell/main_form.h"
 
 // The main menu and the layer context menu: one table, in the window's
@@ -51,6 +52,17 @@ void AddLayerRows(std::vector<Row>& rows, const std::string& prefix, const std::
       {prefix + "Delete", menu, "Удалить", main_menu ? "Del" : "", true, ON(mnDeleteClick)});
 }
 
+// "Fast Convert To..": one entry for each format the table offers there, in
+// the save dialog's order, each opening Save As on its format.
+void AddFastConvertRows(std::vector<Row>& rows) {
+  for (int index = 1; const PictureFormat* format = SaveFormat(index); ++index) {
+    if (format->fast_convert.empty()) continue;
+    const std::string caption(format->fast_convert);
+    rows.push_back({caption + "1", "N4", caption, "", true,
+                    [index](TMainForm& f) { f.BMP1Click(index); }, "BMP1Click"});
+  }
+}
+
 std::vector<Row> MenuTable() {
   std::vector<Row> rows = {
       {"MainMenu1", "", ""},
@@ -64,11 +76,6 @@ std::vector<Row> MenuTable() {
       {"N3", "mnFile", "Save As...", "", true, [](TMainForm& f) { f.N3Click(); }, "N3Click"},
       {"N14", "mnFile", "Recent Files"},
       {"N4", "mnFile", "Fast Convert To.."},
-      {"BMP1", "N4", "BMP", "", true, [](TMainForm& f) { f.BMP1Click(1); }, "BMP1Click"},
-      {"JPEG1", "N4", "JPEG", "", true, [](TMainForm& f) { f.BMP1Click(2); }, "BMP1Click"},
-      {"GIF1", "N4", "GIF", "", true, [](TMainForm& f) { f.BMP1Click(3); }, "BMP1Click"},
-      {"PNG1", "N4", "PNG", "", true, [](TMainForm& f) { f.BMP1Click(4); }, "BMP1Click"},
-      {"TIFF1", "N4", "TIFF", "", true, [](TMainForm& f) { f.BMP1Click(5); }, "BMP1Click"},
       {"N62", "mnFile", "Print Setup", "", true, ON(N62Click)},
       {"N70", "mnFile", "Print", "Ctrl+P", true, ON(N70Click)},
       {"N5", "mnFile", "Exit", "F10", true, ON(N5Click)},
@@ -102,6 +109,7 @@ std::vector<Row> MenuTable() {
        [](TMainForm& f) { ConvertPictureToLayer(f.document()); }, "N63Click"},
       {"mnArrange", "MainMenu1", "Выделение", "", kHidden, ON(mnArrangeClick)},
   };
+  AddFastConvertRows(rows);
   AddLayerRows(rows, "mn", "mnArrange");
   const std::vector<Row> rest = {
       {"mnView", "MainMenu1", "View"},

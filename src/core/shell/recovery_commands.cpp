@@ -1,5 +1,6 @@
 #include <ctime>
 
+#include "core/io/picture_formats.h"
 #include "core/shell/main_form.h"
 #include "core/shell/project_document.h"
 

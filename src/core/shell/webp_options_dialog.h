@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/io/picture_files.h"
+#include "core/shell/quality_row.h"
 #include "core/shell/save_options_form.h"
 
 namespace lumetta {
@@ -12,25 +13,17 @@ class TWebpOptions : public SaveOptionsForm<WebpSettings> {
  public:
   explicit TWebpOptions(Services& services);
 
-  WebpSettings Settings() const { return {Lossless.checked, QualitySlider.position}; }
+  WebpSettings Settings() const { return {Lossless.checked, quality.Quality()}; }
 
   // A lossless picture has no quality to choose, so its controls rest.
-  void LosslessClick();
-  // The number box, its spin buttons and the slider always show one value.
-  void QualityChange();
-  void QualityArrowsClick();
-  void QualitySliderChange();
+  void LosslessClick() { quality.Enable(!Lossless.checked); }
   void SaveClick();
 
   CheckBox Lossless{"Lossless: every pixel kept exactly"};  // lossless instead of lossy
-  Label QualityLabel{"Image Quality"};                      // the quality's heading
-  NumberBox Quality{1, 100, 75};                            // the lossy quality, typed
-  Gauge QualityArrows{1, 100, 75};                          // the quality box's spin buttons
-  Gauge QualitySlider{1, 100, 75};                          // the quality slider
-  Button Save{"Save"};                                      // writes the file and closes
-
- private:
-  void ShowQuality(int quality);
+  // "Image Quality": QualityLabel, the box Quality with its arrows
+  // QualityArrows, and QualitySlider.
+  QualityRow quality{75};
+  Button Save{"Save"};  // writes the file and closes
 };
 
 }  // namespace lumetta

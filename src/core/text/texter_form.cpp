@@ -81,11 +81,11 @@ TTexter::TTexter(Services& services, Document& doc, History& history)
   Register("Alpha", Alpha);
   Register("Peren", Peren, LUMETTA_HANDLER(TTexter, PerenClick));
   Register("Label1", Label1);
-  Register("Edit2", Edit2, LUMETTA_HANDLER(TTexter, Edit2Change));
-  Register("TexOp", TexOp, LUMETTA_HANDLER(TTexter, TexOpClick));
+  Register("Edit2", Edit2);
+  Register("TexOp", TexOp);
   Register("Label2", Label2);
-  Register("Edit1", Edit1, LUMETTA_HANDLER(TTexter, Edit1Change));
-  Register("UpDown1", UpDown1, LUMETTA_HANDLER(TTexter, UpDown1Click));
+  Register("Edit1", Edit1);
+  Register("UpDown1", UpDown1);
   Register("Button3", Button3, LUMETTA_HANDLER(TTexter, Button3Click));
   Register("Button1", Button1, LUMETTA_HANDLER(TTexter, Button1Click));
   Register("Button2", Button2, LUMETTA_HANDLER(TTexter, Button2Click));
@@ -169,16 +169,6 @@ void TTexter::RtfChange() {
   ToolButton12.checked = align == TextAlign::kLeft;
   ToolButton13.checked = align == TextAlign::kCenter;
   ToolButton14.checked = align == TextAlign::kRight;
-}
-
-void TTexter::Edit2Change() {
-  TexOp.SetPosition(Round(Edit2.value));
-  Edit2.value = TexOp.position;
-}
-
-void TTexter::Edit1Change() {
-  UpDown1.SetPosition(Round(Edit1.value));
-  Edit1.value = UpDown1.position;
 }
 
 void TTexter::RenderIt(int mode) {

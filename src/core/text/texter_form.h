@@ -41,10 +41,6 @@ class TTexter : public Form {
   void PerenClick() { Rtf.word_wrap = Peren.checked; }
   // A grid button or the marker was clicked: the marker lies on it.
   void TLClick(TextCell cell) { marker_ = cell; }
-  void Edit2Change();
-  void TexOpClick() { Edit2.value = TexOp.position; }
-  void Edit1Change();
-  void UpDown1Click() { Edit1.value = UpDown1.position; }
   // Renders the editor's text into the buffer (kMaskRendering or
   // kNormalRendering).
   void RenderIt(int mode);
@@ -77,10 +73,10 @@ class TTexter : public Form {
   CheckBox Peren{"Tranfer the words"};  // word wrap in the editor
   Label Label1{"Opacity"};              // names the transparency box
   NumberBox Edit2{0, 80, 0};            // transparency in percent, typed
-  Gauge TexOp{0, 80, 0};                // its arrows
+  NumberArrows TexOp{Edit2};            // its arrows
   Label Label2{"Indent"};               // names the indent box
   NumberBox Edit1{0, 1000, 0};          // the top and bottom rows' indent, typed
-  Gauge UpDown1{0, 1000, 0};            // its arrows
+  NumberArrows UpDown1{Edit1};          // its arrows
   Button Button3{"Preview"};            // shows the text layer
   Button Button1{"Apply"};              // merges it into the picture
   Button Button2{"Cancel"};             // takes the preview away

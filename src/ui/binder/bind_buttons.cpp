@@ -85,8 +85,16 @@ QLabel* FormBinder::ColorSwatch(const std::string& name) {
   swatch->setFrameShape(QFrame::Box);
   swatch->setMinimumSize(kSwatchSize);
   swatch->on_click = [this, name] { Click(name); };
+  // A swatch that cannot be chosen fades toward the window, as the widgets
+  // beside it grey out, so that its color does not look clickable.
   Bind(name, swatch, [swatch, &panel] {
-    swatch->setStyleSheet("background: " + QtColor(panel.color).name() + ";");
+    QColor color = QtColor(panel.color);
+    if (!panel.enabled) {
+      const QColor window = swatch->palette().color(QPalette::Window);
+      color = QColor((color.red() + 2 * window.red()) / 3, (color.green() + 2 * window.green()) / 3,
+                     (color.blue() + 2 * window.blue()) / 3);
+    }
+    swatch->setStyleSheet("background: " + color.name() + ";");
   });
   return swatch;
 }

@@ -67,14 +67,16 @@ Spin* FormBinder::NumberSpin(const std::string& name, const lumetta::NumberBox& 
 
 QAbstractSpinBox* FormBinder::NumberBox(const std::string& name, const std::string& up_down) {
   const auto& box = Expect<lumetta::NumberBox>(name, "a number box");
+  const std::string arrows_name =
+      !up_down.empty() ? up_down : (box.Arrows() ? NameOf(*box.Arrows()) : std::string());
   const Gauge* arrows =
-      up_down.empty() ? nullptr : &Expect<Gauge>(up_down, "a number box's arrows");
+      arrows_name.empty() ? nullptr : &Expect<Gauge>(arrows_name, "a number box's arrows");
   const auto hand_arrows_to_up_down = [&](auto* spin) {
     if (!arrows) return;
-    spin->on_step = [this, up_down, arrows](int steps) {
+    spin->on_step = [this, up_down = arrows_name, arrows](int steps) {
       Set(up_down, std::to_string(arrows->position + steps));
     };
-    Alias(up_down, spin);
+    Alias(arrows_name, spin);
   };
   if (box.decimals == 0) {
     auto* spin = NumberSpin<IntegerSpinBox>(name, box);

@@ -41,6 +41,12 @@ const Form::Entry& FormBinder::EntryOf(const std::string& name) const {
   return *it;
 }
 
+const std::string& FormBinder::NameOf(const Control& control) const {
+  for (const Form::Entry& entry : form_.Entries())
+    if (entry.control == &control) return entry.name;
+  throw Error("The window " + form_.Name() + " has a control that is not registered.");
+}
+
 Error FormBinder::WrongKind(const std::string& name, const Control& control,
                             const char* shown_as) const {
   return Error(form_.Name() + "." + name + " is a " + KindName(control.Kind()) +

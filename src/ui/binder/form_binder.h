@@ -95,8 +95,10 @@ class FormBinder : public QObject {
   QHBoxLayout* ColorRow(const std::string& panel, const std::string& button);
 
   // Numbers. A number box is a QSpinBox, or a QDoubleSpinBox when it has
-  // decimals. Given `up_down`, the box's arrows are that gauge: typing goes
-  // to the number box, the arrows and arrow keys to the up-down.
+  // decimals. Its arrows of its own (NumberArrows), or the gauge named
+  // `up_down`, are the spin buttons, and their name leads to the spin box
+  // too: typing goes to the number box, the arrows and arrow keys to the
+  // up-down.
   QSlider* Slider(const std::string& name, Qt::Orientation orientation = Qt::Horizontal);
   // A slider whose handler is heavy (a preview): a drag reports its value
   // once, when the handle is let go.
@@ -131,6 +133,8 @@ class FormBinder : public QObject {
 
   // The entry registered as exactly `name`; an error names form and control.
   const Form::Entry& EntryOf(const std::string& name) const;
+  // The name `control` is registered under; an error when it is not.
+  const std::string& NameOf(const Control& control) const;
   // The control registered as `name` as a T; a clear error otherwise.
   template <typename T>
   T& Expect(const std::string& name, const char* shown_as) const {

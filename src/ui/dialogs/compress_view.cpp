@@ -1,19 +1,16 @@
-#include <QHBoxLayout>
-
 #include "core/shell/compress_dialog.h"
 #include "ui/dialogs/dialog_views.h"
 #include "ui/dialogs/form_dialog.h"
+#include "ui/dialogs/quality_row_view.h"
 
 namespace lumetta {
 
-// One spin box shows the quality box and its arrows, the up-down UpDown1.
 QDialog* MakeCompressView(Form& form, QWidget* parent) {
-  auto* view = new FormDialog(ModelOf<TCompress>(form), parent);
+  TCompress& model = ModelOf<TCompress>(form);
+  auto* view = new FormDialog(model, parent);
   FormBinder& bind = view->binder();
-  auto* quality = new QHBoxLayout;
-  quality->addWidget(bind.NumberBox("ImageWidth", "UpDown1"));
-  quality->addWidget(bind.Slider("TrackBar1"), 1);
-  view->Arrange({bind.Label("Label1"), quality}, {bind.PushButton("Button1")});
+  const QualityRowView quality = BindQualityRow(bind, model.quality);
+  view->Arrange({quality.heading, quality.row}, {bind.PushButton("Button1")});
   return view;
 }
 

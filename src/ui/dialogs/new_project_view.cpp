@@ -47,9 +47,9 @@ QGridLayout* SizeGrid(FormBinder& bind) {
   grid->addWidget(bind.Label("Label1"), 0, 0);
   grid->addWidget(bind.DropDown("Shabl"), 0, 1, 1, 2);
   grid->addWidget(bind.Label("Label2"), 1, 0);
-  grid->addWidget(bind.NumberBox("Edit1", "WI"), 1, 1);
+  grid->addWidget(bind.NumberBox("Edit1"), 1, 1);
   grid->addWidget(bind.Label("Label4"), 2, 0);
-  grid->addWidget(bind.NumberBox("Edit2", "HE"), 2, 1);
+  grid->addWidget(bind.NumberBox("Edit2"), 2, 1);
   // The unit names both boxes, so it stands beside both.
   grid->addWidget(bind.Label("Label3"), 1, 2, 2, 1, Qt::AlignVCenter);
   grid->addWidget(bind.Label("Label5"), 3, 0);
@@ -60,7 +60,7 @@ QGridLayout* SizeGrid(FormBinder& bind) {
   radios->addWidget(bind.RadioButton("Alba"));
   grid->addWidget(orientation, 4, 0, 1, 3);
   grid->addWidget(bind.Label("Label6"), 5, 0);
-  grid->addWidget(bind.NumberBox("Edit3", "Resol"), 5, 1);
+  grid->addWidget(bind.NumberBox("Edit3"), 5, 1);
   grid->addWidget(bind.Label("Label9"), 5, 2);
   grid->addWidget(bind.Label("Label8"), 6, 0);
   grid->addWidget(bind.Label("Label7"), 6, 1);

@@ -53,7 +53,7 @@ QDialog* MakePrintPreviewView(Form& form, QWidget* parent) {
 
   auto* printer = new QFormLayout;
   printer->addRow(bind.Label("Label1"), bind.DropDown("MyPrinters"));
-  QAbstractSpinBox* copies = bind.NumberBox("Edit1", "UpDown3");
+  QAbstractSpinBox* copies = bind.NumberBox("Edit1");
   copies->setFixedWidth(90);
   printer->addRow(bind.Label("Label2"), copies);
   auto* zoom = new QFormLayout;

@@ -15,10 +15,10 @@ QDialog* MakeResizeView(Form& form, QWidget* parent) {
   QGroupBox* settings = bind.GroupBox("GroupBox1");
   auto* grid = new QGridLayout(settings);
   grid->addWidget(bind.Label("Label1"), 0, 0);
-  grid->addWidget(bind.NumberBox("Edit1", "UpDown1"), 0, 1);
+  grid->addWidget(bind.NumberBox("Edit1"), 0, 1);
   grid->addWidget(bind.Label("Label3"), 0, 2);
   grid->addWidget(bind.Label("Label2"), 1, 0);
-  grid->addWidget(bind.NumberBox("Edit2", "UpDown2"), 1, 1);
+  grid->addWidget(bind.NumberBox("Edit2"), 1, 1);
   grid->addWidget(bind.Label("Label4"), 1, 2);
   grid->addWidget(bind.CheckBox("Prop"), 2, 0, 1, 3);
   grid->setColumnStretch(1, 1);

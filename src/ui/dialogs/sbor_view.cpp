@@ -9,11 +9,11 @@ namespace lumetta {
 namespace {
 
 // "Ширина" with its arrows and "Цвет" with its button, in a group.
-QGroupBox* WidthAndColor(FormBinder& bind, const char* group, const char* edit, const char* up_down,
-                         const char* panel, const char* button) {
+QGroupBox* WidthAndColor(FormBinder& bind, const char* group, const char* edit, const char* panel,
+                         const char* button) {
   QGroupBox* box = bind.GroupBox(group);
   auto* rows = new QFormLayout(box);
-  rows->addRow(bind.Caption(edit), bind.NumberBox(edit, up_down));
+  rows->addRow(bind.Caption(edit), bind.NumberBox(edit));
   rows->addRow(bind.Caption(panel), bind.ColorRow(panel, button));
   return box;
 }
@@ -24,8 +24,8 @@ QDialog* MakeSborView(Form& form, QWidget* parent) {
   auto* view = new FormDialog(ModelOf<TSbor>(form), parent);
   FormBinder& bind = view->binder();
   auto* groups = new QHBoxLayout;
-  groups->addWidget(WidthAndColor(bind, "GroupBox1", "Edit2", "Cont", "Panel1", "SpeedButton1"));
-  groups->addWidget(WidthAndColor(bind, "GroupBox2", "Edit1", "Wd", "Panel3", "SpeedButton4"));
+  groups->addWidget(WidthAndColor(bind, "GroupBox1", "Edit2", "Panel1", "SpeedButton1"));
+  groups->addWidget(WidthAndColor(bind, "GroupBox2", "Edit1", "Panel3", "SpeedButton4"));
   ThumbnailGridOptions patterns;
   patterns.cell = {32, 32};
   patterns.names = ThumbnailGridOptions::Names::kHintsBelow;

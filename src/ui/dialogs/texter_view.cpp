@@ -107,9 +107,8 @@ QDialog* MakeTexterView(Form& form, QWidget* parent) {
   options->addWidget(bind.CheckBox("Peren"));
   auto* numbers = new QFormLayout;
   numbers->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-  for (auto [label, box, arrows] :
-       {std::array{"Label1", "Edit2", "TexOp"}, std::array{"Label2", "Edit1", "UpDown1"}}) {
-    QAbstractSpinBox* number = bind.NumberBox(box, arrows);
+  for (auto [label, box] : {std::array{"Label1", "Edit2"}, std::array{"Label2", "Edit1"}}) {
+    QAbstractSpinBox* number = bind.NumberBox(box);
     number->setFixedWidth(90);
     numbers->addRow(bind.Label(label), number);
   }

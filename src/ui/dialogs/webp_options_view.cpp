@@ -1,20 +1,17 @@
-#include <QHBoxLayout>
-
 #include "core/shell/webp_options_dialog.h"
 #include "ui/dialogs/dialog_views.h"
 #include "ui/dialogs/form_dialog.h"
+#include "ui/dialogs/quality_row_view.h"
 
 namespace lumetta {
 
-// The JPEG dialog's quality row under a "Lossless" choice; one spin box
-// shows the quality box and its arrows.
+// The JPEG dialog's quality row under a "Lossless" choice.
 QDialog* MakeWebpOptionsView(Form& form, QWidget* parent) {
-  auto* view = new FormDialog(ModelOf<TWebpOptions>(form), parent);
+  TWebpOptions& model = ModelOf<TWebpOptions>(form);
+  auto* view = new FormDialog(model, parent);
   FormBinder& bind = view->binder();
-  auto* quality = new QHBoxLayout;
-  quality->addWidget(bind.NumberBox("Quality", "QualityArrows"));
-  quality->addWidget(bind.Slider("QualitySlider"), 1);
-  view->Arrange({bind.CheckBox("Lossless"), bind.Label("QualityLabel"), quality},
+  const QualityRowView quality = BindQualityRow(bind, model.quality);
+  view->Arrange({bind.CheckBox("Lossless"), quality.heading, quality.row},
                 {bind.PushButton("Save")});
   return view;
 }

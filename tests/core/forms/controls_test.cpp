@@ -63,6 +63,66 @@ TEST(ControlsTest, SetValueTextReadsBackOrRefusesAndKeepsTheValue) {
   }
 }
 
+// A box of 1 .. 100 with its arrows: whichever is set, both read the same
+// whole number within the range. Halves round to even.
+TEST(ControlsTest, ANumberBoxAndItsArrowsStayInStep) {
+  struct Case {
+    const char* what;
+    bool arrows;  // set the arrows, else the box
+    std::string set;
+    std::optional<int> reads;  // none: a BadValue, nothing changes
+  };
+  const Case cases[] = {
+      {"box", false, "42", 42},
+      {"box, fraction", false, "12.6", 13},
+      {"box, half", false, "12.5", 12},
+      {"box, above", false, "150", 100},
+      {"box, below", false, "-3", 1},
+      {"box, not a number", false, "4x", std::nullopt},
+      {"box, nan", false, "nan", std::nullopt},
+      {"box, infinity", false, "inf", 100},
+      {"arrows", true, "41", 41},
+      {"arrows, above", true, "101", 100},
+      {"arrows, below", true, "0", 1},
+      {"arrows, fraction", true, "4.5", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    NumberBox box(1, 100, 70);
+    NumberArrows arrows(box);
+    Control& target = c.arrows ? static_cast<Control&>(arrows) : box;
+    if (!c.reads) {
+      EXPECT_THROW(target.SetValueText(c.set), BadValue) << c.what;
+    } else {
+      target.SetValueText(c.set);
+    }
+    const int expected = c.reads.value_or(70);
+    EXPECT_EQ(box.value, expected) << c.what;
+    EXPECT_EQ(arrows.position, expected) << c.what;
+    EXPECT_EQ(box.ValueText(), arrows.ValueText()) << c.what;
+  }
+}
+
+// The program may show a value beyond the range (a picture larger than the
+// box goes); the arrows stop at their end, and a narrower range takes both.
+// A box without arrows keeps what is typed.
+TEST(ControlsTest, ANumberBoxKeepsAGivenValueAndItsArrowsFollowItsRange) {
+  NumberBox box(1, 10000, 1);
+  NumberArrows arrows(box);
+  box.SetValue(12000);
+  EXPECT_EQ(box.value, 12000);
+  EXPECT_EQ(arrows.position, 10000);
+  box.SetRange(0, 29);
+  EXPECT_EQ(box.value, 29);
+  EXPECT_EQ(arrows.min, 0);
+  EXPECT_EQ(arrows.max, 29);
+  EXPECT_EQ(arrows.position, 29);
+  arrows.SetPosition(-4);
+  EXPECT_EQ(box.value, 0);
+  NumberBox alone(0, 10, 0, 2);  // no arrows: a fraction stays
+  alone.SetValueText("2.25");
+  EXPECT_EQ(alone.value, 2.25);
+}
+
 TEST(ControlsTest, RichTextKeepsLinesAndTheirRealCharacters) {
   RichText text;
   text.SetValueText("one\\n\\ttwo\\n");

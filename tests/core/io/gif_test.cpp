@@ -164,7 +164,7 @@ TEST(GifWriterTest, AutoKeepsFewColorsExactlyAndReducesMany) {
   SaveGif(few, folder.File("few.gif"), GifDepth::kAuto);
   Bitmap32 opaque = few;
   opaque.ResetAlpha();
-  EXPECT_TRUE(SamePixels(LoadGifFile(folder.File("few.gif")), opaque));
+  EXPECT_TRUE(SamePixels(LoadFromFile(folder.File("few.gif")), opaque));
   // The general loader reads it too, whatever the case of its extension.
   SaveGif(few, folder.File("few.Gif"), GifDepth::kAuto);
   EXPECT_TRUE(SamePixels(LoadFromFile(folder.File("few.Gif")), opaque));

@@ -100,6 +100,24 @@ TEST(PngTest, EveryKindOfPngBecomesOpaqueColor) {
   }
 }
 
+// Every 16-bit value becomes v * 255 / 65535 to the nearest, as the TIFF
+// reader has it, worked in integers.
+TEST(PngTest, SixteenBitSamplesRoundToTheNearestEightBitValue) {
+  std::vector<std::uint8_t> rows;
+  for (std::uint32_t v = 0; v < 65536; ++v) {
+    if (v % 256 == 0) rows.push_back(0);  // each row's filter: none
+    rows.insert(rows.end(), {static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)});
+  }
+  const Bitmap32 picture =
+      DecodePng(PngBuilder().Header(256, 256, 16, 0).Data(rows).End().Bytes(), "t.png");
+  for (std::uint32_t v = 0; v < 65536; ++v) {
+    const std::uint32_t expected = (v * 255 + 65535 / 2) / 65535;
+    ASSERT_EQ(picture.Row(static_cast<int>(v / 256))[v % 256],
+              MakeColor32(expected, expected, expected))
+        << v;
+  }
+}
+
 TEST(PngTest, InterlacedReadsLikeProgressiveRows) {
   // Adam7 on a 3 x 3 gray picture: pass 1 (0,0); pass 4 (2,0); pass 5 (0,2) (2,2);
   // pass 6 (1,0) (1,2); pass 7 row 1 (0,1) (1,1) (2,1). Passes 2 and 3 are empty.

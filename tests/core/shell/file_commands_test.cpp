@@ -1,6 +1,7 @@
 // Open, Save, Save As and Fast Convert on the main form: name rules,
 // extension dispatch, the project file, failures.
 #include <gtest/gtest.h>
+#include <tiffio.h>
 
 #include <filesystem>
 #include <fstream>
@@ -71,6 +72,56 @@ TEST_F(FileCommandsTest, FastConvertOpensTheSaveDialogOnItsFormat) {
   Click("File>Fast Convert To..>TIFF");
   EXPECT_NE(out.str().find("dialog: save \"Save As\" index 5"), std::string::npos) << out.str();
   EXPECT_TRUE(fs::exists(Path("t.tif")));
+}
+
+// WebP, added later, is offered there as well, after the written five.
+TEST_F(FileCommandsTest, FastConvertOffersEveryFormatSaveAsWritesButTheProject) {
+  std::vector<std::string> captions;
+  for (const MenuItem* item : form().Menu("N4").Items()) captions.push_back(item->caption);
+  EXPECT_EQ(captions, (std::vector<std::string>{"BMP", "JPEG", "GIF", "PNG", "TIFF", "WebP"}));
+  Open(SavedPicture("photo.bmp"));
+  services.QueueSave(Path("t"));
+  Click("File>Fast Convert To..>WebP");  // its options dialog closes unanswered
+  EXPECT_NE(out.str().find("dialog: save \"Save As\" index 6"), std::string::npos) << out.str();
+}
+
+// The last filter of Save As writes the layered document, not its composite.
+TEST_F(FileCommandsTest, SaveAsWritesTheProjectAtTheLastFilter) {
+  Open(SavedPicture("photo.bmp"));
+  BitmapLayer& layer = doc().AddBitmapLayer();
+  layer.bitmap = Picture(2, 2, 0xFF00FF00u);
+  layer.location = {1, 1, 3, 3};
+  doc().SelectLayer(&layer);  // the band on top, which no project keeps
+  services.QueueSave(Path("collage"), 7);
+  EXPECT_TRUE(form().N3Click());
+  EXPECT_EQ(form().status_panels[0], Path("collage.kvr"));
+  Open(SavedPicture("other.bmp"));
+  Open(Path("collage.kvr"));
+  ASSERT_EQ(doc().Layers().Count(), 2);
+  EXPECT_TRUE(SamePixels(AsBitmapLayer(doc().Layers().At(0))->bitmap, Picture(2, 2, 0xFF00FF00u)));
+}
+
+// Only the first page of a TIFF is read, and the status bar says so.
+TEST_F(FileCommandsTest, AFileOfSeveralPagesSaysSoInTheStatusBar) {
+  const std::string path = Path("pages.tif");
+  TIFF* t = TIFFOpen(path.c_str(), "w");
+  ASSERT_NE(t, nullptr);
+  for (std::uint8_t gray : {40, 90, 140}) {
+    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, 3);
+    TIFFSetField(t, TIFFTAG_IMAGELENGTH, 2);
+    TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 1);
+    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
+    const std::uint8_t row[3] = {gray, gray, gray};
+    for (std::uint32_t y = 0; y < 2; ++y) TIFFWriteScanline(t, const_cast<std::uint8_t*>(row), y);
+    TIFFWriteDirectory(t);
+  }
+  TIFFClose(t);
+  Open(path);
+  EXPECT_EQ(form().status_panels[1], "3x2 (page 1 of 3)");
+  EXPECT_EQ(form().MainPicture().Row(0)[0], MakeColor32(40, 40, 40));
+  Open(SavedPicture("photo.bmp"));
+  EXPECT_EQ(form().status_panels[1], "8x6");
 }
 
 TEST_F(FileCommandsTest, ExtensionsAreComparedExactly) {
