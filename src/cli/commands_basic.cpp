@@ -62,7 +62,7 @@ void Answer(ScriptRunner& r, const Words& args) {
 }
 
 void Set(ScriptRunner& r, const Words& args) {
-  const auto found = r.Resolve(args[0]);
+  const auto found = r.ResolveToAct(args[0]);
   found.form->UserSet(*found.entry, args[1]);
 }
 
@@ -128,13 +128,13 @@ void Get(ScriptRunner& r, const Words& args) {
 }
 
 void Click(ScriptRunner& r, const Words& args) {
-  const auto found = r.Resolve(args[0]);
+  const auto found = r.ResolveToAct(args[0]);
   found.form->UserClick(*found.entry);
 }
 
 // Typing passes through every prefix of the text, the handler running each time.
 void Type(ScriptRunner& r, const Words& args) {
-  const auto found = r.Resolve(args[0]);
+  const auto found = r.ResolveToAct(args[0]);
   const ControlKind kind = found.entry->control->Kind();
   if (kind != ControlKind::kEdit && kind != ControlKind::kDropDown &&
       kind != ControlKind::kNumberBox)
@@ -144,24 +144,27 @@ void Type(ScriptRunner& r, const Words& args) {
 }
 
 void Select(ScriptRunner& r, const Words& args) {
-  const auto found = r.Resolve(args[0]);
+  const auto found = r.ResolveToAct(args[0]);
   found.form->UserSelect(*found.entry, IntArg(args[1]));
 }
 
 void DoubleClick(ScriptRunner& r, const Words& args) {
-  const auto found = r.Resolve(args[0]);
+  const auto found = r.ResolveToAct(args[0]);
   found.form->UserDoubleClick(*found.entry, IntArg(args[1]));
 }
 
+// OK and Cancel press the form's buttons of that kind, as Enter and Escape
+// do in the window; x is the title-bar button.
 void Close(ScriptRunner& r, const Words& args) {
   Form* form = r.app().forms().FindForm(args[0]);
   if (!form) throw ScriptError("no form is named \"" + args[0] + "\"");
   const std::string& how = args[1];
   if (how != "ok" && how != "cancel" && how != "x")
     throw ScriptError("close takes ok, cancel or x");
-  form->Close(how == "ok"       ? ModalResult::kOk
-              : how == "cancel" ? ModalResult::kCancel
-                                : ModalResult::kClose);
+  r.Reach(*form);
+  form->UserClose(how == "ok"       ? ModalResult::kOk
+                  : how == "cancel" ? ModalResult::kCancel
+                                    : ModalResult::kClose);
 }
 
 bool SameKeys(const std::string& a, const std::string& b) {
@@ -174,12 +177,12 @@ bool SameKeys(const std::string& a, const std::string& b) {
 // A shortcut acts through its menu entry, hidden or not; keys no entry has
 // go to the main form (the view's Delete and Escape).
 void Key(ScriptRunner& r, const Words& args) {
-  Form& main = *r.app().forms().main();
+  TMainForm& main = r.MainToAct();
   for (const Form::Entry& e : main.Entries())
     if (e.control->Kind() == ControlKind::kMenuItem &&
         SameKeys(static_cast<MenuItem*>(e.control)->shortcut, args[0]))
       return main.UserClick(e);
-  r.app().main_form().KeyDown(args[0]);
+  main.KeyDown(args[0]);
 }
 
 }  // namespace

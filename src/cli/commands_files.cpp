@@ -9,12 +9,13 @@ namespace lumetta::cli {
 namespace {
 
 void Open(ScriptRunner& r, const Words& args) {
+  TMainForm& main = r.MainToAct();
   r.services().QueueOpen(args[0]);
-  r.app().main_form().mnFileOpenClick();
+  main.mnFileOpenClick();
 }
 
 // A file dropped on the window, as a file manager drops it.
-void Drop(ScriptRunner& r, const Words& args) { r.app().main_form().OpenDroppedFile(args[0]); }
+void Drop(ScriptRunner& r, const Words& args) { r.MainToAct().OpenDroppedFile(args[0]); }
 
 void WriteMain(ScriptRunner& r, const Words& args) {
   SaveBmp32(r.app().main_form().MainPicture(), args[0]);

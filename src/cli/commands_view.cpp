@@ -55,14 +55,14 @@ void View(ScriptRunner& r, const Words& args) {
   const int h = IntArg(args[1]);
   if (w < 0 || h < 0 || w > kMaxPictureSide || h > kMaxPictureSide)
     throw ScriptError("the view size must be 0 to " + std::to_string(kMaxPictureSide));
-  r.app().main_form().document().SetClientSize(w, h);
+  r.MainToAct().document().SetClientSize(w, h);
 }
 
 void Wheel(ScriptRunner& r, const Words& args) {
   if (args[0] != "up" && args[0] != "down") throw ScriptError("wheel takes up or down");
   const int notches = args.size() == 2 ? IntArg(args[1]) : 1;
   if (notches < 0 || notches > 1000) throw ScriptError("wheel turns 0 to 1000 notches");
-  Document& doc = r.app().main_form().document();
+  Document& doc = r.MainToAct().document();
   for (int i = 0; i < notches; ++i) {
     if (args[0] == "up")
       ImgViewMouseWheelUp(doc);
@@ -76,7 +76,7 @@ void Wheel(ScriptRunner& r, const Words& args) {
 void Mouse(ScriptRunner& r, const Words& args) {
   const PointF picture{NumberArg(args[1]), NumberArg(args[2])};
   const MouseWords words = ParseMouseWords(args, 3);
-  TMainForm& main = r.app().main_form();
+  TMainForm& main = r.MainToAct();
   const PointF point = main.document().View().Mapping().ToControl(picture);
   ViewMouse& mouse = main.view_mouse();
   if (args[0] == "down")
@@ -113,6 +113,7 @@ void Drag(ScriptRunner& r, const Words& args) {
   const MouseWords words = ParseMouseWords(args, 3);
   if (words.button != MouseButton::kLeft) throw ScriptError("drag takes shift, ctrl or alt");
   TMainForm& main = r.app().main_form();
+  r.Reach(main.DragForm());
   const RubberbandLayer* band = main.DragDocument().RubberBand();
   if (!band || !band->visible) throw Error("No layer is selected, so there is no frame to drag.");
   main.DragTarget().DragBand(handle, dx, dy, words.modifiers);
@@ -133,7 +134,7 @@ void WriteComposite(ScriptRunner& r, const Words& args) {
 // The user holds "Compare" down and lets it go.
 void Compare(ScriptRunner& r, const Words& args) {
   if (args[0] != "on" && args[0] != "off") throw ScriptError("compare takes on or off");
-  r.app().main_form().SetComparing(args[0] == "on");
+  r.MainToAct().SetComparing(args[0] == "on");
 }
 
 // What the image view shows, its client area as painted on the screen.

@@ -41,6 +41,23 @@ FormDirectory::Found ScriptRunner::Resolve(const std::string& name) {
   return found;
 }
 
+FormDirectory::Found ScriptRunner::ResolveToAct(const std::string& name) {
+  const FormDirectory::Found found = Resolve(name);
+  Reach(*found.form);
+  return found;
+}
+
+void ScriptRunner::Reach(const Form& form) const {
+  if (!form.IsShowing()) throw ScriptError(form.Name() + " is not open");
+  const Form* modal = services_.ModalForm();
+  if (modal && modal != &form) throw ScriptError(modal->Name() + " is open; close it first");
+}
+
+TMainForm& ScriptRunner::MainToAct() const {
+  Reach(app_.main_form());
+  return app_.main_form();
+}
+
 // Commands do not catch: an error a command raises is shown and the script
 // goes on with the state the command left, as the application's top-level
 // handler does.

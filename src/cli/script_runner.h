@@ -70,6 +70,17 @@ class ScriptRunner {
 
   // The named control; throws ScriptError when no control has that name.
   FormDirectory::Found Resolve(const std::string& name);
+  // The named control for a line that acts on it: one a person could reach
+  // now (see Reach).
+  FormDirectory::Found ResolveToAct(const std::string& name);
+  // A script does only what a person can: throws ScriptError when `form`
+  // is not shown, or when another form is showing modally (the innermost
+  // modal form is the one window a person can reach; modeless tool windows
+  // leave the others usable).
+  void Reach(const Form& form) const;
+  // The main window, for a line that acts on it (its menus, keys, view,
+  // buttons, drops).
+  TMainForm& MainToAct() const;
 
  private:
   // Runs lines while `keep_going` holds and lines remain.

@@ -165,7 +165,7 @@ QDialog* QtServices::ViewOf(Form& form) {
 
 ModalResult QtServices::ShowModal(Form& form) {
   QDialog* view = ViewOf(form);
-  return RunModal([&] {
+  return RunModal(form, [&] {
     form.Shown();
     if (refresh_windows) refresh_windows();
     ShowModel(view);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <memory>
 #include <sstream>
 
@@ -40,6 +42,31 @@ TEST_F(DialogViewsTest, EveryFormButTheMainOneHasAViewWithEveryControl) {
           << form->Name() << "." << entry.name;
   }
   EXPECT_EQ(dialogs, static_cast<int>(DialogViews().size()));
+}
+
+// Enter presses the default button: the form's OK and no other.
+TEST_F(DialogViewsTest, TheFormsOkButtonIsTheDefaultOne) {
+  for (Form* form : app.forms().Forms()) {
+    if (form == app.forms().main()) continue;
+    std::unique_ptr<QDialog> dialog(ViewFor(*form)->make(*form, nullptr));
+    for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+      EXPECT_EQ(button->isDefault(), button->objectName().toStdString() == form->OkButton())
+          << form->Name() << "." << button->objectName().toStdString();
+  }
+}
+
+// Escape presses the form's Cancel button, whose handler closes the form.
+TEST_F(DialogViewsTest, EscapePressesTheFormsCancelButton) {
+  for (const char* name : {"TRasm", "TBackg"}) {
+    Form& form = *app.forms().FindForm(name);
+    std::unique_ptr<QDialog> dialog(ViewFor(form)->make(form, nullptr));
+    services.modal_loop = [&](Form&) {
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(dialog.get(), &escape);
+      EXPECT_FALSE(form.IsShowing()) << name;
+    };
+    EXPECT_EQ(services.ShowModal(form), ModalResult::kCancel) << name;
+  }
 }
 
 TEST_F(DialogViewsTest, AViewGivenAnotherFormRefusesIt) {

@@ -11,6 +11,7 @@ void AdjustmentForm::RegisterButtons() {
   Register("Button1", Button1, LUMETTA_HANDLER(AdjustmentForm, Button1Click));
   Register(
       "Button2", Button2, [this] { CancelClick(); }, "Button2Click");
+  DeclareButtons("Button1", "Button2");
 }
 
 Bitmap32& AdjustmentForm::Target() {

@@ -16,6 +16,7 @@ TAlbum::TAlbum(Services& services, Document& document, const std::string& data_f
   Register("ThumbView", ThumbView);
   Register("Apply", Apply, LUMETTA_HANDLER(TAlbum, ApplyClick));
   Register("Cancel", Cancel, LUMETTA_HANDLER(TAlbum, CancelClick));
+  DeclareButtons("Apply", "Cancel");
   OnDoubleClick("ThumbView", [this] { ApplyClick(); });
 }
 

@@ -29,6 +29,7 @@ TBackg::TBackg(Services& services, const Document& document, const std::string& 
   Register("TeName", TeName);
   Register("Button1", Button1, LUMETTA_HANDLER(TBackg, Button1Click));
   Register("Button2", Button2, LUMETTA_HANDLER(TBackg, Button2Click));
+  DeclareButtons("Button1", "Button2");
   FormCreate(data_folder);
 }
 

@@ -59,6 +59,7 @@ TTemplates::TTemplates(Services& services) : Form("TTemplates", services) {
       "Button1", Button1, [this] { Close(ModalResult::kOk); }, "");
   Register(
       "Button2", Button2, [this] { Close(ModalResult::kCancel); }, "");
+  DeclareButtons("Button1", "Button2");
   FormCreate();
 }
 

@@ -20,6 +20,7 @@ TMaski::TMaski(Services& services, Document& document, History& history,
   Register("Button3", Button3, LUMETTA_HANDLER(TMaski, Button3Click));
   Register("Button2", Button2, LUMETTA_HANDLER(TMaski, Button2Click));
   Register("Button4", Button4, LUMETTA_HANDLER(TMaski, Button4Click));
+  DeclareButtons("Button2", "Button4");
 }
 
 void TMaski::AppplyMask() {

@@ -15,6 +15,7 @@ TNadSha::TNadSha(Services& services, Document& document, History& history)
   Register("Button1", Button1, LUMETTA_HANDLER(TNadSha, Button1Click));
   Register("Button2", Button2, LUMETTA_HANDLER(TNadSha, Button2Click));
   Register("Button3", Button3, LUMETTA_HANDLER(TNadSha, Button3Click));
+  DeclareButtons("Button2", "Button3");
 }
 
 void TNadSha::Preview() {

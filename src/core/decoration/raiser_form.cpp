@@ -22,6 +22,7 @@ TRaiser::TRaiser(Services& services, Document& document, History& history,
   Register("ButtonYES", ButtonYES, LUMETTA_HANDLER(TRaiser, OKIt));
   Register("Button2", Button2, LUMETTA_HANDLER(TRaiser, Button2Click));
   Register("Button3", Button3, LUMETTA_HANDLER(TRaiser, ButtonYESClick));
+  DeclareButtons("ButtonYES", "Button2");
   CheckBox1Click();
 }
 

@@ -26,6 +26,7 @@ TSbor::TSbor(Services& services, Document& document, History& history,
   Register("Button3", Button3, LUMETTA_HANDLER(TSbor, Button3Click));
   Register("Button1", Button1, LUMETTA_HANDLER(TSbor, Button1Click));
   Register("Button2", Button2, LUMETTA_HANDLER(TSbor, Button2Click));
+  DeclareButtons("Button1", "Button2");
   FormCreate();
 }
 

@@ -11,6 +11,8 @@ TSTC::TSTC(Services& services, Document& document, History& history, ViewMouse& 
   Register("Label2", Label2);
   Register("Panel1", Panel1);
   Register("Button2", Button2, LUMETTA_HANDLER(TSTC, Button2Click));
+  // A click on the picture is what chooses; the tool has no OK button.
+  DeclareButtons("", "Button2");
 }
 
 void TSTC::FormShow() {

@@ -20,6 +20,8 @@ TSVCH::TSVCH(Services& services, Document& document, History& history, std::stri
   Register("Button1", Button1, LUMETTA_HANDLER(TSVCH, Button1Click));
   Register(
       "Button2", Button2, [this] { Button1Click(); }, "Button1Click");
+  // "Закрыть" applies the glow as well, so it is no Cancel for Escape to press.
+  DeclareButtons("Button1", "");
 }
 
 void TSVCH::SpeedButton7Click() {

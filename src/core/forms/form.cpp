@@ -18,6 +18,17 @@ void Form::OnDoubleClick(const std::string& name, Handler handler) {
     if (e.name == name) e.on_double_click = std::move(handler);
 }
 
+void Form::DeclareButtons(std::string ok, std::string cancel) {
+  for (const std::string* name : {&ok, &cancel}) {
+    if (name->empty()) continue;
+    const Entry* e = Find(*name);
+    if (!e || e->name != *name || e->control->Kind() != ControlKind::kButton)
+      throw Error("The window " + name_ + " has no button named " + *name + ".");
+  }
+  ok_button_ = std::move(ok);
+  cancel_button_ = std::move(cancel);
+}
+
 const Form::Entry* Form::Find(std::string_view name) const {
   for (const Entry& e : entries_)
     if (e.name == name) return &e;
@@ -89,6 +100,14 @@ void Form::UserSelect(const Entry& entry, int index) {
 void Form::UserDoubleClick(const Entry& entry, int index) {
   entry.control->SetValueText(std::to_string(index));
   if (entry.on_double_click) entry.on_double_click();
+}
+
+void Form::UserClose(ModalResult result) {
+  const std::string* button = result == ModalResult::kOk       ? &ok_button_
+                              : result == ModalResult::kCancel ? &cancel_button_
+                                                               : nullptr;
+  if (!button || button->empty()) return Close(result);
+  UserClick(*Find(*button));
 }
 
 void Form::Shown() {

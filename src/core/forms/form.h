@@ -57,12 +57,23 @@ class Form {
         std::move(name), control, [self, method] { (self->*method)(); }, std::move(handler_name));
   }
   void OnDoubleClick(const std::string& name, Handler handler);
+  // The window's OK (default) and Cancel buttons, registered buttons named
+  // once by the constructor: Enter and Escape press them in the window, and
+  // a script's `close FORM ok|cancel` presses them too. Empty where the
+  // window has no such button.
+  void DeclareButtons(std::string ok, std::string cancel);
+  const std::string& OkButton() const { return ok_button_; }
+  const std::string& CancelButton() const { return cancel_button_; }
 
   // What the user does, as the view and the CLI report it.
   void UserSet(const Entry& entry, const std::string& value);
   void UserClick(const Entry& entry);
   void UserSelect(const Entry& entry, int index);
   void UserDoubleClick(const Entry& entry, int index);
+  // The user closes the form: by OK or Cancel, its button of that kind is
+  // pressed (its handler decides what closing does); the title-bar button,
+  // or OK or Cancel on a window without such a button, closes by `result`.
+  void UserClose(ModalResult result);
 
   // Closes the form by `result` (its OK, its Cancel, the title-bar button):
   // runs CloseQuery and, when it agrees, hides the form and tells the
@@ -99,6 +110,8 @@ class Form {
   std::string name_;
   Services& services_;
   std::vector<Entry> entries_;
+  std::string ok_button_;
+  std::string cancel_button_;
   ModalResult modal_result_ = ModalResult::kNone;
   bool showing_ = false;
 };

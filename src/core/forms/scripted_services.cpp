@@ -67,7 +67,7 @@ std::optional<PageOrientation> ScriptedServices::PrinterSetup(const std::string&
 }
 
 ModalResult ScriptedServices::ShowModal(Form& form) {
-  return RunModal([&] {
+  return RunModal(form, [&] {
     form.Shown();
     if (modal_loop && form.IsShowing()) modal_loop(form);
     // A script that ends with the form still open leaves it as Cancel would.

@@ -92,20 +92,25 @@ class Services {
   std::function<void()> on_modal_closed;
 
   // Whether a form is showing modally (its preview may be in the document).
-  bool InModal() const { return modal_depth_ > 0; }
+  bool InModal() const { return !modal_forms_.empty(); }
+  // The innermost form showing modally, or nullptr: while one shows, it is
+  // the only window the user can reach.
+  Form* ModalForm() const { return modal_forms_.empty() ? nullptr : modal_forms_.back(); }
 
  protected:
-  // Wraps a platform's modal loop: counts nesting and runs on_modal_closed
-  // once the outermost form is gone, also when the loop ended by an error.
+  // Wraps a platform's modal loop showing `form`: keeps the nesting and runs
+  // on_modal_closed once the outermost form is gone, also when the loop
+  // ended by an error.
   template <typename Loop>
-  ModalResult RunModal(Loop&& loop) {
-    ++modal_depth_;
+  ModalResult RunModal(Form& form, Loop&& loop) {
+    modal_forms_.push_back(&form);
     struct Leave {
       Services& s;
       // Reactivation only resets controls; should it fail, the dialog's
       // own result or error is what the user must still get.
       ~Leave() {
-        if (--s.modal_depth_ != 0 || s.tab_dialogs_ != 0 || !s.on_modal_closed) return;
+        s.modal_forms_.pop_back();
+        if (!s.modal_forms_.empty() || s.tab_dialogs_ != 0 || !s.on_modal_closed) return;
         try {
           s.on_modal_closed();
         } catch (...) {
@@ -116,7 +121,7 @@ class Services {
   }
 
  private:
-  int modal_depth_ = 0;
+  std::vector<Form*> modal_forms_;
   int tab_dialogs_ = 0;
 };
 

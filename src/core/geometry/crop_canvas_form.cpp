@@ -15,6 +15,7 @@ TCropCanvas::TCropCanvas(Services& services, Document& doc, History& history,
   Register("Obrat", Obrat);
   Register("Button1", Button1, LUMETTA_HANDLER(TCropCanvas, Button1Click));
   Register("Button2", Button2, LUMETTA_HANDLER(TCropCanvas, Button2Click));
+  DeclareButtons("Button1", "Button2");
   doc_.crop_ratio = [this] { return CropRatio(CropsP.ValueText(), Obrat.checked); };
 }
 

@@ -14,6 +14,7 @@ TCropLa::TCropLa(Services& services, Document& doc, History& history)
   Register("Cropos", Cropos);
   Register("Button2", Button2, LUMETTA_HANDLER(TCropLa, Button2Click));
   Register("Button4", Button4, LUMETTA_HANDLER(TCropLa, Button4Click));
+  DeclareButtons("Button2", "Button4");
   cropos_.SetClientSize(kViewWidth, kViewHeight);
 }
 

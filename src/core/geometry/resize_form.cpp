@@ -35,6 +35,7 @@ TRasm::TRasm(Services& services, Document& doc, History& history)
   Register("Button1", Button1, LUMETTA_HANDLER(TRasm, Button1Click));
   Register(
       "Button2", Button2, [this] { Close(ModalResult::kCancel); }, "Button2Click");
+  DeclareButtons("Button1", "Button2");
 }
 
 void TRasm::FormActivate() {

@@ -17,6 +17,7 @@ TPovor::TPovor(Services& services, Document& doc, History& history)
   Register("Button2", Button2, LUMETTA_HANDLER(TPovor, Button2Click));
   Register("Button3", Button3, LUMETTA_HANDLER(TPovor, Button3Click));
   Register("Button1", Button1, LUMETTA_HANDLER(TPovor, Button1Click));
+  DeclareButtons("Button4", "Button2");
 }
 
 void TPovor::Prepare() {

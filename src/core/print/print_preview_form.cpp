@@ -55,6 +55,7 @@ TPrintPreview::TPrintPreview(Services& services, PrinterSettings& settings)
   Register("Button3", Button3, LUMETTA_HANDLER(TPrintPreview, Button3Click));
   Register("Button1", Button1, LUMETTA_HANDLER(TPrintPreview, Button1Click));
   Register("Button2", Button2, LUMETTA_HANDLER(TPrintPreview, Button2Click));
+  DeclareButtons("Button1", "Button2");
   preview_.SetClientSize(kViewWidth, kViewHeight);
   preview_.resizing_handler = [this](const FloatRect& old_location, FloatRect& new_location,
                                      DragState state, Modifiers modifiers) {

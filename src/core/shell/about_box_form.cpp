@@ -16,6 +16,7 @@ TAboutBox::TAboutBox(Services& services, std::string support_mail)
   Register("Maker", Maker, LUMETTA_HANDLER(TAboutBox, MakerClick));
   Register("Comments", Comments);
   Register("OKButton", OKButton, LUMETTA_HANDLER(TAboutBox, OKButtonClick));
+  DeclareButtons("OKButton", "");
 }
 
 void TAboutBox::MakerClick() {

@@ -8,6 +8,7 @@ TCompress::TCompress(Services& services) : SaveOptionsForm("TCompress", services
                            "UpDown1Click", "TrackBar1Change"});
   Register(
       "Button1", Button1, [this] { SaveClick(); }, "SaveClick");
+  DeclareButtons("Button1", "");
 }
 
 void TCompress::SaveClick() { Save(Quality()); }

@@ -12,6 +12,7 @@ TGifType::TGifType(Services& services) : SaveOptionsForm("TGifType", services) {
   Register("RadioButton4", RadioButton4);
   Register(
       "Button1", Button1, [this] { SaveClick(); }, "SaveClick");
+  DeclareButtons("Button1", "");
 }
 
 GifDepth TGifType::Depth() const {

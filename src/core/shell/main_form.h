@@ -67,6 +67,11 @@ class TMainForm : public Form {
     if (print_preview_.IsShowing()) return print_preview_.PreviewMouse();
     return crop_la_.IsShowing() ? crop_la_.CroposMouse() : view_mouse_;
   }
+  // The window whose frame that is.
+  Form& DragForm() {
+    if (print_preview_.IsShowing()) return print_preview_;
+    return crop_la_.IsShowing() ? static_cast<Form&>(crop_la_) : *this;
+  }
   Document& DragDocument() {
     if (print_preview_.IsShowing()) return print_preview_.PreviewDocument();
     return crop_la_.IsShowing() ? crop_la_.CroposDocument() : document_;

@@ -10,6 +10,7 @@ TWebpOptions::TWebpOptions(Services& services) : SaveOptionsForm("TWebpOptions",
                            "QualityChange", "QualityArrowsClick", "QualitySliderChange"});
   Register(
       "Save", Save, [this] { SaveClick(); }, "SaveClick");
+  DeclareButtons("Save", "");
 }
 
 void TWebpOptions::SaveClick() { SaveOptionsForm::Save(Settings()); }

@@ -89,6 +89,7 @@ TTexter::TTexter(Services& services, Document& doc, History& history)
   Register("Button3", Button3, LUMETTA_HANDLER(TTexter, Button3Click));
   Register("Button1", Button1, LUMETTA_HANDLER(TTexter, Button1Click));
   Register("Button2", Button2, LUMETTA_HANDLER(TTexter, Button2Click));
+  DeclareButtons("Button1", "Button2");
 }
 
 void TTexter::RegisterGrid() {

@@ -1,6 +1,7 @@
 #include "ui/dialogs/form_dialog.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "ui/qt_text.h"
@@ -37,8 +38,14 @@ void FormDialog::Arrange(std::initializer_list<Row> rows,
   auto* button_row = new QHBoxLayout;
   button_row->addStretch(1);
   for (QPushButton* button : buttons) button_row->addWidget(button);
-  if (buttons.size() > 0) (*buttons.begin())->setDefault(true);
+  if (auto* ok = qobject_cast<QPushButton*>(WidgetFor(form().OkButton()))) ok->setDefault(true);
   layout->addLayout(button_row);
+}
+
+void FormDialog::keyPressEvent(QKeyEvent* event) {
+  if (!event->matches(QKeySequence::Cancel) || form().CancelButton().empty())
+    return QDialog::keyPressEvent(event);
+  binder().Act([this] { form().UserClose(ModalResult::kCancel); });
 }
 
 }  // namespace lumetta

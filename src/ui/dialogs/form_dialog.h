@@ -23,8 +23,13 @@ class FormDialog : public BoundView<QDialog> {
 
   using Row = std::variant<QWidget*, QLayout*>;
   // Lays the dialog out: `rows` from the top, then `buttons` in a row on the
-  // right, the first of them the default.
+  // right. The form's OK button is the default, which Enter presses.
   void Arrange(std::initializer_list<Row> rows, std::initializer_list<QPushButton*> buttons);
+
+ protected:
+  // Escape presses the form's Cancel button, as a script's `close FORM
+  // cancel` does; a form without one closes as by the title-bar button.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace lumetta

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 #include "core/forms/form_directory.h"
 #include "core/forms/scripted_services.h"
@@ -30,7 +31,10 @@ class SampleForm : public Form {
              [this] { log += "slider " + std::to_string(slider.position) + ";"; });
     Register("Two", two);
     Register("Auto", automatic);
-    Register("SaveButton", save, [this] { Close(ModalResult::kOk); });
+    Register("SaveButton", save, [this] {
+      log += "save;";
+      Close(ModalResult::kOk);
+    });
     Register("Prev", grid, [this] { log += "select;"; });
     OnDoubleClick("Prev", [this] { log += "preview " + std::to_string(grid.selected) + ";"; });
     grid.items = {"a.jpg", "b.jpg"};
@@ -120,6 +124,49 @@ TEST_F(FormTest, ActivationFollowsShowingAndTheOutermostModalClosing) {
   services.modal_loop = [](Form&) { throw Error("script error"); };
   EXPECT_THROW(services.ShowModal(form), Error);
   EXPECT_EQ(main_activations, 2);
+}
+
+// While modal forms nest, the innermost is the one a user can reach.
+TEST_F(FormTest, TheInnermostModalFormIsTheOneShowing) {
+  SampleForm inner{services};
+  std::vector<Form*> seen;
+  services.modal_loop = [&](Form& f) {
+    if (&f == &form) services.ShowModal(inner);
+    seen.push_back(services.ModalForm());
+    f.Close(ModalResult::kOk);
+  };
+  EXPECT_EQ(services.ModalForm(), nullptr);
+  services.ShowModal(form);
+  EXPECT_EQ(seen, (std::vector<Form*>{&inner, &form}));
+  EXPECT_EQ(services.ModalForm(), nullptr);
+  services.modal_loop = [](Form&) { throw Error("script error"); };
+  EXPECT_THROW(services.ShowModal(form), Error);
+  EXPECT_EQ(services.ModalForm(), nullptr);
+}
+
+// OK and Cancel press the buttons the form declares, so that their handlers
+// decide; a form without such a button, and the title-bar button, close by
+// the result alone. A disabled button is not pressed.
+TEST_F(FormTest, ClosingByOkOrCancelPressesTheDeclaredButton) {
+  form.UserClose(ModalResult::kOk);
+  EXPECT_EQ(form.modal_result(), ModalResult::kOk);
+  EXPECT_EQ(form.log, "");
+  EXPECT_THROW(form.DeclareButtons("Nothing", ""), Error);
+  EXPECT_THROW(form.DeclareButtons("", "Slider"), Error);
+  EXPECT_THROW(form.DeclareButtons("Save", ""), Error);  // a caption, not the name
+  form.DeclareButtons("SaveButton", "");
+  EXPECT_EQ(form.OkButton(), "SaveButton");
+  EXPECT_EQ(form.CancelButton(), "");
+  form.UserClose(ModalResult::kCancel);
+  EXPECT_EQ(form.modal_result(), ModalResult::kCancel);
+  form.UserClose(ModalResult::kOk);
+  EXPECT_EQ(form.modal_result(), ModalResult::kOk);
+  form.UserClose(ModalResult::kClose);
+  EXPECT_EQ(form.modal_result(), ModalResult::kClose);
+  form.save.enabled = false;
+  form.UserClose(ModalResult::kOk);
+  EXPECT_EQ(form.modal_result(), ModalResult::kClose);
+  EXPECT_EQ(form.log, "save;");
 }
 
 TEST_F(FormTest, ANameIsRegisteredOnce) {
