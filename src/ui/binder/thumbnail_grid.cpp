@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "core/image/bitmap32.h"
+#include "core/image/progress.h"
 #include "core/io/picture_files.h"
 #include "platform/qimage_bridge.h"
 #include "ui/qt_text.h"
@@ -135,8 +136,11 @@ QPixmap ThumbnailGrid::Blank() const {
   return cell;
 }
 
+// A grid fills while a command may be under way (a dialog showing inside the
+// command that opened it): its pictures tell no progress bar.
 QPixmap ThumbnailGrid::Thumbnail(const std::string& path) const {
   QPixmap cell = Blank();
+  const NoProgressReports quiet;
   try {
     const Bitmap32 picture = LoadFromFile(path);
     const QImage image =
