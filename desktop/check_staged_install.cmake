@@ -71,7 +71,8 @@ if(update_mime_database)
 endif()
 
 # Only the installed layout can tell the CLI where its data is.
-file(WRITE ${stage}/open.script "open ${data}/Samples/Meadow.jpg\nstate\nclick Help>Help\n")
+file(WRITE ${stage}/open.script
+     "open ${data}/Samples/Meadow.jpg\nstate\nclick Help>Help\nclick File>Exit\n")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LUMETTA_DATA --unset=LUMETTA_SETTINGS
                         XDG_CONFIG_HOME=${stage}/config QT_QPA_PLATFORM=offscreen
                         ${prefix}/${BINDIR}/lumetta-cli ${stage}/open.script
