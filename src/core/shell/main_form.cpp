@@ -74,10 +74,9 @@ bool TMainForm::KeyDown(const std::string& keys) {
     mnDeleteClick();
     return true;
   }
-  // The crop tool floats beside the view; Escape there gives up the crop as
-  // its Cancel does.
+  // The crop tool floats beside the view; Escape there presses its Cancel.
   if (keys == "Escape" && crop_canvas_.IsShowing()) {
-    crop_canvas_.Close(ModalResult::kCancel);
+    crop_canvas_.UserClose(ModalResult::kCancel);
     return true;
   }
   return false;
@@ -105,7 +104,7 @@ void TMainForm::ImgViewChange() {
 std::string TMainForm::TitleName() const {
   if (MainPicture().Empty()) return {};
   const std::string name = DocumentName();
-  if (name.empty()) return "Новый проект";
+  if (name.empty()) return kNewCanvasName;
   return std::filesystem::path(name).filename().string();
 }
 

@@ -84,6 +84,8 @@ class TMainForm : public Form {
   // folder, "Новый проект" for a picture with no file yet, nothing while
   // the window is empty. The model's `caption` stays the program's name.
   std::string TitleName() const;
+  // What a picture made by File, New is called until it is saved.
+  static constexpr const char* kNewCanvasName = "Новый проект";
   // What the view paints around and under the picture.
   EditorBackground Background() const;
 

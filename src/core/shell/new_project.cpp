@@ -34,7 +34,7 @@ void TMainForm::mnFileNewClick() {
   FitToWindow(document_);
   // A blank page holds no work yet: closing it asks nothing.
   MarkUnmodified();
-  status_panels[0] = "Новый проект";
+  status_panels[0] = kNewCanvasName;
   status_panels[1] =
       std::to_string(MainPicture().Width()) + "x" + std::to_string(MainPicture().Height());
   start_panel.start.visible = false;
